@@ -1,0 +1,57 @@
+# Shared settings for every target of the project's own code.
+
+if(LUMORO_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Warnings are errors in our code; Qt and other imported headers are system headers and stay quiet.
+function(lumoro_target_defaults target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-error=deprecated-declarations)
+    target_compile_definitions(${target} PRIVATE
+        QT_NO_KEYWORDS QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_USE_QSTRINGBUILDER
+        QT_NO_URL_CAST_FROM_STRING QT_NO_FOREACH)
+endfunction()
+
+# lumoro_add_library(name SOURCES ... LIBS ...): a static library of one area.
+function(lumoro_add_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    lumoro_target_defaults(${name})
+endfunction()
+
+# lumoro_add_tests(name [GUI] SOURCES ... LIBS ...): one GoogleTest executable registered with CTest.
+# GUI tests get a QApplication on the offscreen platform; the others a QCoreApplication.
+function(lumoro_add_tests name)
+    if(NOT LUMORO_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    if(ARG_GUI)
+        set(test_main lumoro_test_main_gui)
+    else()
+        set(test_main lumoro_test_main_core)
+    endif()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${test_main} GTest::gtest GTest::gmock)
+    target_compile_definitions(${name} PRIVATE
+        LUMORO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+    lumoro_target_defaults(${name})
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ALSOFT_DRIVERS=null")
+endfunction()
+
+# lumoro_add_benchmark(name SOURCES ... LIBS ...): a Google Benchmark executable under bench/.
+function(lumoro_add_benchmark name)
+    if(NOT LUMORO_BUILD_BENCHMARKS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+    lumoro_target_defaults(${name})
+endfunction()
