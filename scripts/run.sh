@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset release
 cmake --build --preset release
-exe=build/release/app/lumoro
+exe=build/release/bin/lumoro
 if [[ ! -x $exe ]]; then
     echo "The program itself is not built yet (the main window is still to come); the content libraries are."
     exit 0
