@@ -1,0 +1,7 @@
+#include "content/content_paths.h"
+
+namespace lumoro {
+
+QString ResolveContentPath(const QString& path) { return path; }
+
+} // namespace lumoro
