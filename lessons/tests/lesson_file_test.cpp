@@ -1,0 +1,97 @@
+#include "lessons/lesson_file.h"
+
+#include "content/app_error.h"
+#include "content/text_codec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace lumoro;
+
+namespace {
+
+const QStringList kLines = {
+    u"5,9,14"_s,
+    u"[0:01.20]★Unit 1 Hello!＠第一单元"_s,
+    u""_s, // an empty stored line stays empty
+    u"[0:03.00]Hello.＠你好。"_s,
+};
+
+QString storedText(const QStringList& lines, const QString& lineEnd, bool finalLineEnd)
+{
+    QStringList stored;
+    for (const QString& line : lines)
+        stored.append(EncodeStoredText(line));
+    return stored.join(lineEnd) + (finalLineEnd ? lineEnd : QString());
+}
+
+TEST(DecodeLessonTimingFile, EveryEncodingAndLineEndGivesTheSameLines)
+{
+    struct Encoding {
+        const char* name;
+        QByteArray bom;
+        QStringEncoder::Encoding encoding;
+    };
+    const Encoding encodings[] = {
+        { "8-bit", {}, QStringEncoder::Latin1 },
+        { "UTF-8", "\xEF\xBB\xBF", QStringEncoder::Utf8 },
+        { "UTF-16 LE", "\xFF\xFE", QStringEncoder::Utf16LE },
+        { "UTF-16 BE", "\xFE\xFF", QStringEncoder::Utf16BE },
+    };
+    for (const auto& e : encodings) {
+        for (const QString& lineEnd : { u"\r\n"_s, u"\n"_s }) {
+            for (const bool finalLineEnd : { false, true }) {
+                QStringEncoder encoder(e.encoding);
+                const QByteArray bytes = e.bom + QByteArray(encoder.encode(storedText(kLines, lineEnd, finalLineEnd)));
+                EXPECT_EQ(DecodeLessonTimingFile(bytes), kLines)
+                    << e.name << (lineEnd.size() == 2 ? " CR LF" : " LF") << (finalLineEnd ? " final" : "");
+            }
+        }
+    }
+}
+
+TEST(DecodeLessonTimingFile, StrayLineEndsAndBrokenBytes)
+{
+    const QString ab = EncodeStoredText(u"ab"_s);
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        { QByteArray(), {} },
+        { "\n\n", { u""_s, u""_s } },
+        { "\r\n", { u""_s } },
+        { "\r", { u""_s } }, // a lone CR is no line end, and no Base64 either
+        { ab.toLatin1() + "\r\r\n" + ab.toLatin1(), { u"ab"_s, u"ab"_s } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeLessonTimingFile(c.bytes), c.lines) << c.bytes.toHex().constData();
+    EXPECT_EQ(DecodeLessonTimingFile(QByteArray("\xC3\x28\xFF\n\xFE", 5)).size(), 2);
+}
+
+TEST(ReadLessonTimingFile, ReadsTheFileAndReportsOneThatCannotBeRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"课文.lrc"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(storedText(kLines, u"\r\n"_s, true).toLatin1());
+    file.close();
+    EXPECT_EQ(ReadLessonTimingFile(path), kLines);
+
+    for (const QString& unreadable : { dir.filePath(u"missing.lrc"_s), dir.path() }) {
+        try {
+            ReadLessonTimingFile(unreadable);
+            ADD_FAILURE() << "no error for " << unreadable.toStdString();
+        } catch (const AppError& error) {
+            EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(unreadable))) << error.what();
+        }
+    }
+}
+
+} // namespace

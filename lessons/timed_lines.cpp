@@ -1,0 +1,118 @@
+#include "lessons/timed_lines.h"
+
+#include "content/app_error.h"
+#include "content/text_codec.h"
+
+#include <cmath>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace lumoro {
+
+namespace {
+
+std::optional<int> wholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+double lineTime(const QString& line)
+{
+    return ParseLessonTime(TextBetween(line, u"["_s, u"]"_s));
+}
+
+TimedLine timedLine(const QStringList& lines, int index)
+{
+    const QString& text = lines.at(index);
+    TimedLine result;
+    result.line = index + 1;
+    result.start = lineTime(text);
+    result.end = index + 1 < lines.size() ? lineTime(lines.at(index + 1)) : 0.0;
+    result.english = text.contains(u'＠') ? TextBetween(text, u"]"_s, u"＠"_s) : TextBetween(text, u"]"_s);
+    result.chinese = TextBetween(text, u"＠"_s);
+    result.isTitle = text.contains(u'★');
+    return result;
+}
+
+// The header's numbers when it holds exactly count integers separated by commas.
+std::optional<QList<int>> headerNumbers(const QStringList& lines, qsizetype count)
+{
+    if (lines.isEmpty())
+        return std::nullopt;
+    const QStringList parts = lines.first().split(u',');
+    if (parts.size() != count)
+        return std::nullopt;
+    QList<int> numbers;
+    for (const QString& part : parts) {
+        const auto number = wholeNumber(part);
+        if (!number)
+            return std::nullopt;
+        numbers.append(*number);
+    }
+    return numbers;
+}
+
+LessonSection wholeFile(const QString& caption, int lineCount)
+{
+    return { caption, 1, lineCount, true };
+}
+
+// Sections that open at the given first lines; each closes where the next opens, the last at n.
+QList<LessonSection> sectionsFrom(const QStringList& captions, const QList<int>& firsts, int lineCount)
+{
+    QList<LessonSection> sections;
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        const int close = i + 1 < firsts.size() ? firsts.at(i + 1) : lineCount;
+        if (close < 3)
+            sections.append(wholeFile(captions.at(i), lineCount));
+        else
+            sections.append({ captions.at(i), std::max(firsts.at(i), 1), std::min(close - 1, lineCount), false });
+    }
+    return sections;
+}
+
+} // namespace
+
+double ParseLessonTime(const QString& text)
+{
+    const qsizetype colon = text.indexOf(u':');
+    if (colon >= 0) {
+        const auto minutes = wholeNumber(text.first(colon));
+        bool ok = false;
+        const double seconds = text.sliced(colon + 1).trimmed().toDouble(&ok);
+        if (minutes && ok && std::isfinite(seconds))
+            return *minutes * 60.0 + seconds;
+    }
+    throw AppError(u"“%1”不是有效的时间。"_s.arg(text));
+}
+
+QList<TimedLine> ReadTimedLines(const QStringList& lines, int first, int last)
+{
+    QList<TimedLine> result;
+    const int from = std::max(first, 1);
+    const int to = std::min<qsizetype>(last, lines.size());
+    for (int number = from; number <= to; ++number)
+        result.append(timedLine(lines, number - 1));
+    return result;
+}
+
+QList<LessonSection> SectionRanges(const QStringList& lines, const QString& rcLabel)
+{
+    const int lineCount = int(lines.size());
+    const QString label = rcLabel.toUpper();
+    if (label == u"P"_s) {
+        if (const auto header = headerNumbers(lines, 3)) {
+            return sectionsFrom({ u"首　页"_s, u"课文 A"_s, u"课文 B"_s, u"课文 C"_s },
+                { 2, header->at(0), header->at(1), header->at(2) }, lineCount);
+        }
+    } else if (label.contains(u'W')) {
+        if (const auto header = headerNumbers(lines, 1))
+            return sectionsFrom({ u"Unit 1 (第1单元)"_s, u"Unit 2 (第2单元)"_s }, { 2, header->at(0) }, lineCount);
+    }
+    return { wholeFile({}, lineCount) };
+}
+
+} // namespace lumoro
