@@ -1,6 +1,7 @@
 #include "lessons/page_lines.h"
 
 #include "content/text_codec.h"
+#include "lessons/whole_number.h"
 
 #include <limits>
 
@@ -23,13 +24,6 @@ HotspotKind kindOf(const QString& text)
             return HotspotKind(i);
     }
     return HotspotKind::OtherHotspot;
-}
-
-std::optional<int> wholeNumber(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
 }
 
 void fillSentence(PageHotspotLine& hotspot, const QString& line, const QString& span)
@@ -79,7 +73,7 @@ std::optional<PageHotspotLine> ParsePageHotspotLine(const QString& line)
         return std::nullopt;
     int geometry[4];
     for (int i = 0; i < 4; ++i) {
-        const auto number = wholeNumber(fields.at(i));
+        const auto number = ReadWholeNumber(fields.at(i));
         if (!number || *number < -kLargestCoordinate || *number > kLargestCoordinate)
             return std::nullopt;
         geometry[i] = *number;
@@ -107,7 +101,7 @@ std::optional<int> PageNumber(const QString& label)
     QString part = label.section(u'-', 0, 0);
     const bool beforePageOne = part.contains(u'S');
     part.remove(u'S');
-    const auto number = wholeNumber(part);
+    const auto number = ReadWholeNumber(part);
     if (!number || *number < std::numeric_limits<int>::min() + 50)
         return std::nullopt;
     return beforePageOne ? *number - 50 : *number;

@@ -2,6 +2,7 @@
 
 #include "content/app_error.h"
 #include "content/text_codec.h"
+#include "lessons/whole_number.h"
 
 #include <cmath>
 #include <optional>
@@ -11,13 +12,6 @@ using namespace Qt::StringLiterals;
 namespace lumoro {
 
 namespace {
-
-std::optional<int> wholeNumber(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
 
 double lineTime(const QString& line)
 {
@@ -47,7 +41,7 @@ std::optional<QList<int>> headerNumbers(const QStringList& lines, qsizetype coun
         return std::nullopt;
     QList<int> numbers;
     for (const QString& part : parts) {
-        const auto number = wholeNumber(part);
+        const auto number = ReadWholeNumber(part);
         if (!number)
             return std::nullopt;
         numbers.append(*number);
@@ -80,7 +74,7 @@ double ParseLessonTime(const QString& text)
 {
     const qsizetype colon = text.indexOf(u':');
     if (colon >= 0) {
-        const auto minutes = wholeNumber(text.first(colon));
+        const auto minutes = ReadWholeNumber(text.first(colon));
         bool ok = false;
         const double seconds = text.sliced(colon + 1).trimmed().toDouble(&ok);
         if (minutes && ok && std::isfinite(seconds))

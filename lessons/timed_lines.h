@@ -32,7 +32,7 @@ QList<TimedLine> ReadTimedLines(const QStringList& lines, int first, int last);
 struct LessonSection {
     QString caption; // the section button's caption; empty when the file has no sections
     int first = 1; // 1-based, inclusive; first > last is an empty section
-    int last = 0;
+    int last = 0; // a section closes at last + 1: the next section's first line, or n
     bool wholeFile = false; // the section shows lines 1 .. n of the file
 };
 
