@@ -2,9 +2,9 @@
 
 #include "content/app_error.h"
 #include "content/text_codec.h"
+#include "lessons/tests/stored_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -21,14 +21,6 @@ const QStringList kLines = {
     u""_s, // an empty stored line stays empty
     u"[0:03.00]Hello.＠你好。"_s,
 };
-
-QString storedText(const QStringList& lines, const QString& lineEnd, bool finalLineEnd)
-{
-    QStringList stored;
-    for (const QString& line : lines)
-        stored.append(EncodeStoredText(line));
-    return stored.join(lineEnd) + (finalLineEnd ? lineEnd : QString());
-}
 
 TEST(DecodeLessonTimingFile, EveryEncodingAndLineEndGivesTheSameLines)
 {
@@ -47,7 +39,7 @@ TEST(DecodeLessonTimingFile, EveryEncodingAndLineEndGivesTheSameLines)
         for (const QString& lineEnd : { u"\r\n"_s, u"\n"_s }) {
             for (const bool finalLineEnd : { false, true }) {
                 QStringEncoder encoder(e.encoding);
-                const QByteArray bytes = e.bom + QByteArray(encoder.encode(storedText(kLines, lineEnd, finalLineEnd)));
+                const QByteArray bytes = e.bom + QByteArray(encoder.encode(test::StoredLines(kLines, lineEnd, finalLineEnd)));
                 EXPECT_EQ(DecodeLessonTimingFile(bytes), kLines)
                     << e.name << (lineEnd.size() == 2 ? " CR LF" : " LF") << (finalLineEnd ? " final" : "");
             }
@@ -77,11 +69,8 @@ TEST(ReadLessonTimingFile, ReadsTheFileAndReportsOneThatCannotBeRead)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(u"课文.lrc"_s);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(storedText(kLines, u"\r\n"_s, true).toLatin1());
-    file.close();
+    const QString path = test::WriteStoredFile(dir, u"课文.lrc"_s, kLines);
+    ASSERT_FALSE(path.isEmpty());
     EXPECT_EQ(ReadLessonTimingFile(path), kLines);
 
     for (const QString& unreadable : { dir.filePath(u"missing.lrc"_s), dir.path() }) {

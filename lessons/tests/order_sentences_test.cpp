@@ -1,9 +1,8 @@
 #include "lessons/order_sentences.h"
 
 #include "content/app_error.h"
-#include "content/text_codec.h"
+#include "lessons/tests/stored_file.h"
 
-#include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -109,11 +108,8 @@ TEST(ReadOrderSentences, RefillsThePoolFromTheFile)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(u"lesson.lrc"_s);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write((EncodeStoredText(u"Unit 1"_s) + u"\r\n"_s + EncodeStoredText(timingLine(kSentence))).toLatin1());
-    file.close();
+    const QString path = test::WriteStoredFile(dir, u"lesson.lrc"_s, { u"Unit 1"_s, timingLine(kSentence) });
+    ASSERT_FALSE(path.isEmpty());
 
     Random random(3);
     OrderSentencePool pool;

@@ -50,6 +50,8 @@ TEST(SectionRanges, FollowTheHeaderOfTheEdition)
         bool wholeFile;
         bool operator==(const Section&) const = default;
     };
+    const QList<Section> kHeader5914 = { { u"首　页"_s, 2, 4, false }, { u"课文 A"_s, 5, 8, false },
+        { u"课文 B"_s, 9, 13, false }, { u"课文 C"_s, 14, 19, false } };
     const struct {
         const char* name;
         QString rcLabel;
@@ -57,12 +59,8 @@ TEST(SectionRanges, FollowTheHeaderOfTheEdition)
         int lineCount;
         QList<Section> sections;
     } cases[] = {
-        { "P sections", u"P"_s, u"5,9,14"_s, 20,
-            { { u"首　页"_s, 2, 4, false }, { u"课文 A"_s, 5, 8, false }, { u"课文 B"_s, 9, 13, false },
-                { u"课文 C"_s, 14, 19, false } } },
-        { "letter case ignored, spaces in the header", u"p"_s, u" 5, 9 ,14"_s, 20,
-            { { u"首　页"_s, 2, 4, false }, { u"课文 A"_s, 5, 8, false }, { u"课文 B"_s, 9, 13, false },
-                { u"课文 C"_s, 14, 19, false } } },
+        { "P sections", u"P"_s, u"5,9,14"_s, 20, kHeader5914 },
+        { "letter case ignored, spaces in the header", u"p"_s, u" 5, 9 ,14"_s, 20, kHeader5914 },
         { "close below 3 is the whole file", u"P"_s, u"2,9,14"_s, 20,
             { { u"首　页"_s, 1, 20, true }, { u"课文 A"_s, 2, 8, false }, { u"课文 B"_s, 9, 13, false },
                 { u"课文 C"_s, 14, 19, false } } },
