@@ -1,0 +1,60 @@
+#include "audio/tests/sound_fixtures.h"
+
+#include <QFile>
+
+#include <sndfile.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace lumoro::testing {
+
+bool WriteTone(const QString& path, SoundFormat format, double seconds, int sampleRate, int channels)
+{
+    SF_INFO info{};
+    info.samplerate = sampleRate;
+    info.channels = channels;
+    info.format = format == SoundFormat::Wav ? (SF_FORMAT_WAV | SF_FORMAT_PCM_16)
+                                             : (SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III);
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!file)
+        return false;
+    if (format == SoundFormat::Mp3) {
+        double quality = 0.5; // about 128 kbit/s, as lesson recordings are made
+        sf_command(file, SFC_SET_COMPRESSION_LEVEL, &quality, sizeof quality);
+    }
+    const auto total = static_cast<sf_count_t>(seconds * sampleRate);
+    std::vector<short> block(static_cast<size_t>(sampleRate * channels));
+    double phase = 0.0;
+    for (sf_count_t done = 0; done < total;) {
+        const sf_count_t n = std::min<sf_count_t>(sampleRate, total - done);
+        for (sf_count_t i = 0; i < n; ++i) {
+            const double t = static_cast<double>(done + i) / sampleRate;
+            phase += 2.0 * std::numbers::pi * (300.0 + 40.0 * t) / sampleRate;
+            const auto value = static_cast<short>(9000.0 * std::sin(phase));
+            for (int c = 0; c < channels; ++c)
+                block[static_cast<size_t>(i * channels + c)] = value;
+        }
+        if (sf_writef_short(file, block.data(), n) != n) {
+            sf_close(file);
+            return false;
+        }
+        done += n;
+    }
+    return sf_close(file) == 0;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace lumoro::testing
