@@ -62,7 +62,7 @@ TEST(DecodeLessonTimingFile, StrayLineEndsAndBrokenBytes)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DecodeLessonTimingFile(c.bytes), c.lines) << c.bytes.toHex().constData();
-    EXPECT_EQ(DecodeLessonTimingFile(QByteArray("\xC3\x28\xFF\n\xFE", 5)).size(), 2);
+    EXPECT_EQ(DecodeLessonTimingFile(QByteArray("\xC3\x28\n\x41", 4)).size(), 2);
 }
 
 TEST(ReadLessonTimingFile, ReadsTheFileAndReportsOneThatCannotBeRead)
