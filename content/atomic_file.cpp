@@ -1,7 +1,169 @@
 #include "content/atomic_file.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
 namespace lumoro {
 
-bool SaveFileAtomically(const QString&, QByteArrayView, QString*) { return false; }
+namespace {
+
+class Fd {
+public:
+    explicit Fd(int fd = -1)
+        : m_fd(fd)
+    {
+    }
+    ~Fd() { reset(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    // Closes now and says whether closing worked (it may report a late write error).
+    bool close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    const char* data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+QByteArray temporaryName(const QByteArray& fileName)
+{
+    return '.' + fileName + ".tmp-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+// The file that path stands for: the target of a symbolic link (all links followed), else path.
+QString finalTarget(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return info.absoluteFilePath();
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+} // namespace
+
+bool SaveFileAtomically(const QString& path, QByteArrayView bytes, QString* error)
+{
+    const QString target = finalTarget(path);
+    const auto fail = [&](const QString& step) {
+        if (error)
+            *error = u"cannot save "_s + path + u": "_s + step + u": "_s + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    };
+
+    const QFileInfo targetInfo(target);
+    const QByteArray folder = QFile::encodeName(targetInfo.absolutePath());
+    const QByteArray name = QFile::encodeName(targetInfo.fileName());
+    Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.valid())
+        return fail(u"open folder"_s);
+
+    struct stat old {};
+    const bool hasOld = ::fstatat(dir.get(), name.constData(), &old, 0) == 0;
+    if (hasOld && !S_ISREG(old.st_mode)) {
+        errno = EINVAL;
+        return fail(u"not a regular file"_s);
+    }
+
+    // An unnamed file first, so that a process killed while writing leaves nothing behind; it gets
+    // a name only once its content is on disk. File systems without unnamed files get a named one.
+    // Naming it goes through /proc, so without /proc the named file is used from the start.
+    Fd file;
+    if (::access("/proc/self/fd", F_OK) == 0)
+        file.reset(::openat(dir.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    const bool unnamed = file.valid();
+    QByteArray tempName;
+    if (!unnamed) {
+        for (int attempt = 0; attempt < 16 && !file.valid(); ++attempt) {
+            tempName = temporaryName(name);
+            file.reset(::openat(dir.get(), tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+            if (!file.valid() && errno != EEXIST)
+                break;
+        }
+        if (!file.valid())
+            return fail(u"create temporary file"_s);
+    }
+    const auto discard = [&](const QString& step) {
+        const int saved = errno;
+        file.reset();
+        if (!tempName.isEmpty())
+            ::unlinkat(dir.get(), tempName.constData(), 0);
+        errno = saved;
+        return fail(step);
+    };
+
+    if (hasOld) {
+        // Keep the owner where we may (we may not unless privileged; that is fine), then the mode.
+        if (::fchown(file.get(), old.st_uid, old.st_gid) != 0) {
+        }
+        if (::fchmod(file.get(), old.st_mode & 07777) != 0)
+            return discard(u"set permissions"_s);
+    }
+    if (!writeAll(file.get(), bytes))
+        return discard(u"write"_s);
+    if (::fsync(file.get()) != 0)
+        return discard(u"flush to disk"_s);
+
+    if (unnamed) {
+        const QByteArray procPath = "/proc/self/fd/" + QByteArray::number(file.get());
+        bool linked = false;
+        for (int attempt = 0; attempt < 16 && !linked; ++attempt) {
+            tempName = temporaryName(name);
+            linked = ::linkat(AT_FDCWD, procPath.constData(), dir.get(), tempName.constData(), AT_SYMLINK_FOLLOW) == 0;
+            if (!linked && errno != EEXIST)
+                break;
+        }
+        if (!linked) {
+            tempName.clear();
+            return discard(u"name temporary file"_s);
+        }
+    }
+    if (!file.close())
+        return discard(u"close"_s);
+    if (::renameat(dir.get(), tempName.constData(), dir.get(), name.constData()) != 0)
+        return discard(u"replace"_s);
+    // The rename itself must reach the disk too, or a power loss could bring the old file back.
+    ::fsync(dir.get());
+    return true;
+}
 
 } // namespace lumoro

@@ -1,18 +1,163 @@
 #include "content/course_tree.h"
 
+#include "content/content_paths.h"
+#include "content/text_codec.h"
+#include "content/xml_file.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
 namespace lumoro {
 
-const CourseNode* CourseTree::nodeAt(const QList<int>&) const { return nullptr; }
-CourseTree LoadCourseTree(const QString&) { return {}; }
-QString CourseTreePath(const QString&, const QString&) { return {}; }
-std::optional<LessonPosition> FirstLesson(const CourseTree&) { return {}; }
-QString LessonTagFor(int, int) { return {}; }
-QString VolumeWordFilePath(const QString&, const QString&, int) { return {}; }
-std::optional<LessonContext> LessonContextFor(const CourseTree&, const LessonPosition&, const QString&, const QString&) { return {}; }
-QString MovieBaseDir(const QString&) { return {}; }
-QString WordSoundPath(const QString&, const QString&, const QString&) { return {}; }
-QString WordSoundUrl(const QString&, const QString&, const QString&) { return {}; }
-QString WordPicturePath(const QString&, const QString&) { return {}; }
-QString WithTrailingSlash(const QString& f) { return f; }
+namespace {
+
+// A table of contents is three levels deep; deeper nesting in a damaged file is cut off here rather
+// than followed without end.
+constexpr int kMaxTreeDepth = 32;
+
+int integerAttribute(const pugi::xml_node& element, const char* name)
+{
+    bool ok = false;
+    const int value = detail::Utf8Text(element.attribute(name).value()).trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+CourseNode nodeFrom(const pugi::xml_node& element, int depth)
+{
+    CourseNode node;
+    node.text = detail::Utf8Text(element.attribute("text").value());
+    node.ImageIndex = integerAttribute(element, "ImageIndex");
+    node.SelectedIndex = integerAttribute(element, "SelectedIndex");
+    if (depth < kMaxTreeDepth) {
+        for (const pugi::xml_node& child : element.children()) {
+            if (child.type() == pugi::node_element)
+                node.children.append(nodeFrom(child, depth + 1));
+        }
+    }
+    return node;
+}
+
+QString dataFolder(const QString& programFolder, const QString& editionCode)
+{
+    return WithTrailingSlash(programFolder) + u"Data/"_s + editionCode + u'/';
+}
+
+} // namespace
+
+const CourseNode* CourseTree::nodeAt(const QList<int>& path) const
+{
+    const QList<CourseNode>* siblings = &volumes;
+    const CourseNode* node = nullptr;
+    for (const int position : path) {
+        if (position < 0 || position >= siblings->size())
+            return nullptr;
+        node = &(*siblings)[position];
+        siblings = &node->children;
+    }
+    return node;
+}
+
+CourseTree LoadCourseTree(const QString& path)
+{
+    detail::XmlFile file;
+    CourseTree tree;
+    if (!file.load(path))
+        return tree;
+    for (const pugi::xml_node& child : file.documentElement().children()) {
+        if (child.type() == pugi::node_element)
+            tree.volumes.append(nodeFrom(child, 1));
+    }
+    return tree;
+}
+
+QString CourseTreePath(const QString& programFolder, const QString& editionCode)
+{
+    return dataFolder(programFolder, editionCode) + u"xml/unit.xml"_s;
+}
+
+std::optional<LessonPosition> FirstLesson(const CourseTree& tree)
+{
+    if (tree.nodeAt({ 0, 0, 0 }) == nullptr)
+        return std::nullopt;
+    return LessonPosition { 0, 0, 0 };
+}
+
+QString LessonTagFor(int unitNumber, int lessonNumber)
+{
+    return u"lesson"_s + QString::number(unitNumber) + QString::number(lessonNumber).rightJustified(2, u'0');
+}
+
+QString VolumeWordFilePath(const QString& programFolder, const QString& editionCode, int volumeOrdinal)
+{
+    return dataFolder(programFolder, editionCode) + u"xml/hanzi"_s + QString::number(volumeOrdinal) + u".xml"_s;
+}
+
+std::optional<LessonContext> LessonContextFor(
+    const CourseTree& tree, const LessonPosition& position, const QString& programFolder, const QString& editionCode)
+{
+    const CourseNode* volume = tree.nodeAt({ position.volume });
+    const CourseNode* unit = tree.nodeAt({ position.volume, position.unit });
+    const CourseNode* lesson = tree.nodeAt({ position.volume, position.unit, position.lesson });
+    if (lesson == nullptr || !lesson->children.isEmpty())
+        return std::nullopt;
+
+    LessonContext context;
+    context.volumeOrdinal = position.volume + 1;
+    context.unitNumber = position.unit + 1;
+    context.lessonNumber = position.lesson + 1;
+    context.VolumeWordFile = VolumeWordFilePath(programFolder, editionCode, context.volumeOrdinal);
+    context.LessonTag = LessonTagFor(context.unitNumber, context.lessonNumber);
+    context.LessonDisplayName = volume->text + u"→【"_s + lesson->text + u"】"_s;
+    context.LessonTitle = lesson->text;
+    const QString unitFolder = dataFolder(programFolder, editionCode) + u"Lesson/"_s + unit->text;
+    context.LessonSoundStem = unitFolder + u"/Lesson/"_s + lesson->text;
+    context.LessonTimingStem = unitFolder + u"/original/"_s + lesson->text;
+    return context;
+}
+
+QString WithTrailingSlash(const QString& folder)
+{
+    if (folder.isEmpty() || folder.endsWith(u'/') || folder.endsWith(u'\\'))
+        return folder;
+    return folder + u'/';
+}
+
+QString MovieBaseDir(const QString& programFolder)
+{
+    QString base = WithTrailingSlash(programFolder);
+    base.replace(u":\\"_s, u"|/"_s).replace(u'\\', u'/');
+    if (base.startsWith(u'/'))
+        base.remove(0, 1);
+    return base;
+}
+
+QString WordSoundPath(const QString& programFolder, const QString& editionCode, const QString& text)
+{
+    return ResolveContentPath(dataFolder(programFolder, editionCode) + u"sound/"_s + EncodeSafeText(text) + u".mp3"_s);
+}
+
+QString WordSoundUrl(const QString& programFolder, const QString& editionCode, const QString& text)
+{
+    const QString folder = WithTrailingSlash(programFolder);
+    const QString path = WordSoundPath(folder, editionCode, text);
+    const QString relative = path.startsWith(folder)
+        ? path.mid(folder.size())
+        : u"Data/"_s + editionCode + u"/sound/"_s + EncodeSafeText(text) + u".mp3"_s;
+    return u"file:///"_s + MovieBaseDir(folder) + relative;
+}
+
+QString WordPicturePath(const QString& programFolder, const QString& englishWord)
+{
+    if (englishWord.isEmpty())
+        return {};
+    const QString stem = WithTrailingSlash(programFolder) + u"Data/picture/"_s + englishWord;
+    for (const QStringView extension : { u".swf", u".png", u".jpg" }) {
+        const QString path = ResolveContentPath(stem + extension);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
 
 } // namespace lumoro

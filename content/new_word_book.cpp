@@ -1,11 +1,70 @@
 #include "content/new_word_book.h"
 
+#include "content/text_codec.h"
+#include "content/word_file.h"
+#include "content/xml_file.h"
+
+using namespace Qt::StringLiterals;
+
 namespace lumoro {
 
-bool IsNewWord(const QString&) { return false; }
-bool AddNewWord(const QString&, int, QString*) { return false; }
-bool RemoveNewWord(const QString&, int, QString*) { return false; }
-QList<NewWordRow> ListNewWords(const QString&) { return {}; }
-PracticeFigures PracticeFiguresFor(const QString&, const QString&) { return {}; }
+bool IsNewWord(const QString& fav)
+{
+    return fav.contains(u'1');
+}
+
+bool AddNewWord(const QString& volumeWordFile, int nodeIndex, QString* error)
+{
+    return UpdateWordAttributes(volumeWordFile, nodeIndex, u"Fav"_s, u"1"_s, {}, {}, error);
+}
+
+bool RemoveNewWord(const QString& volumeWordFile, int nodeIndex, QString* error)
+{
+    return UpdateWordAttributes(volumeWordFile, nodeIndex, u"Fav"_s, {}, {}, {}, error);
+}
+
+PracticeFigures PracticeFiguresFor(const QString& testTotal, const QString& testRight)
+{
+    if (testTotal.isEmpty())
+        return { u"未练习"_s, {} };
+    bool totalOk = false;
+    bool rightOk = false;
+    const qlonglong total = testTotal.toLongLong(&totalOk);
+    const qlonglong right = testRight.toLongLong(&rightOk);
+    if (!totalOk || !rightOk || total == 0)
+        return { testTotal, u"0%"_s };
+    return { testTotal, QString::number(right * 100 / total) + u'%' };
+}
+
+QList<NewWordRow> ListNewWords(const QString& volumeWordFile)
+{
+    QList<NewWordRow> rows;
+    detail::XmlFile xml;
+    if (!xml.load(volumeWordFile))
+        return rows;
+    int nodeIndex = 0;
+    for (const pugi::xml_node& word : xml.documentElement().children()) {
+        if (word.type() != pugi::node_element)
+            continue;
+        const int index = nodeIndex++;
+        const pugi::xml_attribute fav = word.attribute("Fav");
+        if (!fav)
+            break;
+        if (!IsNewWord(detail::Utf8Text(fav.value())))
+            continue;
+        NewWordRow row;
+        row.ordinal = int(rows.size()) + 1;
+        row.English = DecodeSafeText(detail::Utf8Text(word.attribute("English").value()));
+        row.Chinese = DecodeSafeText(detail::Utf8Text(word.attribute("Chinese").value()));
+        row.yinbiao = detail::Utf8Text(word.attribute("yinbiao").value());
+        const PracticeFigures figures = PracticeFiguresFor(detail::Utf8Text(word.attribute("TestTotal").value()),
+            detail::Utf8Text(word.attribute("TestRight").value()));
+        row.practiceCount = figures.practiceCount;
+        row.accuracy = figures.accuracy;
+        row.nodeIndex = index;
+        rows.append(row);
+    }
+    return rows;
+}
 
 } // namespace lumoro
