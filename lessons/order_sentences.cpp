@@ -23,8 +23,11 @@ bool isCandidate(const QString& line)
         if (!absentPastTheStart(line, mark))
             return false;
     }
+    // Numbered exercise items ("1. Look and say") are not sentences to order. Only the text after
+    // the time tag is looked at: a tag such as [0:12.35] would otherwise drop the line by its time.
+    const QString text = line.startsWith(u'[') ? line.mid(line.indexOf(u']') + 1) : line;
     for (const QString& mark : { u"1."_s, u"  "_s, u"2."_s, u"3."_s }) {
-        if (line.contains(mark))
+        if (text.contains(mark))
             return false;
     }
     return CountChar(line, u'。') < 3 && CountChar(line, u'！') < 3;

@@ -13,7 +13,6 @@ using namespace lumoro;
 
 namespace {
 
-// Times are chosen so that no tag holds "1.", "2." or "3.", which the filter refuses anywhere in a line.
 QString timingLine(const QString& english, const QString& chinese = u"我的红色铅笔盒在哪里？"_s)
 {
     return u"[0:04.50]"_s + english + u"＠"_s + chinese;
@@ -38,6 +37,7 @@ TEST(DrawOrderSentences, KeepsLinesThatReadLikeOneSentence)
         { "tick mark", timingLine(kSentence + u" √"_s), {} },
         { "unit heading", timingLine(u"Unit 3 Where is my pencil box?"_s), {} },
         { "numbered item", timingLine(u"Look at picture 1. Where is it?"_s), {} },
+        { "time that reads like a number", u"[0:12.35]"_s + kSentence + u"＠我的红色铅笔盒在哪里？"_s, kSentence },
         { "two spaces", timingLine(u"Where is my  red pencil box?"_s), {} },
         { "two full stops", timingLine(kSentence, u"我的。红色。铅笔盒"_s), kSentence },
         { "three full stops", timingLine(kSentence, u"我的。红色。铅笔盒。"_s), {} },
