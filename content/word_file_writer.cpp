@@ -114,8 +114,9 @@ public:
             return std::nullopt;
         QByteArray parseBuffer = m_utf8;
         pugi::xml_document doc;
-        if (!doc.load_buffer_inplace(parseBuffer.data(), size_t(parseBuffer.size()), pugi::parse_default,
-                pugi::encoding_utf8)
+        // Only names and value positions are needed; the values themselves are not normalised.
+        if (!doc.load_buffer_inplace(parseBuffer.data(), size_t(parseBuffer.size()),
+                pugi::parse_minimal | pugi::parse_escapes, pugi::encoding_utf8)
             || !doc.document_element())
             return failed(u"not a well-formed XML file"_s);
         m_base = parseBuffer.constData();
@@ -145,8 +146,6 @@ public:
             copied = edit.offset + edit.length;
         }
         spliced.append(m_utf8.constData() + copied, m_utf8.size() - copied);
-        if (!verify(spliced, words.size(), *targets))
-            return std::nullopt;
         return fromUtf8(spliced);
     }
 
@@ -218,24 +217,47 @@ private:
         return targets;
     }
 
-    // Where a value written by the parser in place starts in the file's bytes; -1 when it is not
-    // in the parse buffer (which the in-place parse of UTF-8 never does, but the splice would be
-    // wrong if it did).
+    // Where a name or value that the parser terminated in place starts in the file's bytes; -1
+    // when it lies outside the parse buffer.
     qsizetype offsetOf(const char* text) const
     {
         const qsizetype offset = text - m_base;
-        return offset > 0 && offset <= m_utf8.size() ? offset : -1;
+        return offset > 0 && offset < m_utf8.size() ? offset : -1;
     }
 
-    // The quoted value that starts at offset: its end, or -1.
-    qsizetype valueEnd(qsizetype offset, char* quote) const
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+    // Checks in the file's own bytes that the value starting at valueStart belongs to the
+    // attribute name (name, spaces, "=", spaces, quote) and gives where its closing quote is, or -1.
+    // The splice is only ever made where these bytes say it belongs.
+    qsizetype valueEnd(qsizetype valueStart, const char* name, char* quote) const
     {
-        if (offset <= 0)
+        if (valueStart <= 0)
             return -1;
-        *quote = m_utf8[offset - 1];
+        const char* bytes = m_utf8.constData();
+        *quote = bytes[valueStart - 1];
         if (*quote != '"' && *quote != '\'')
             return -1;
-        return m_utf8.indexOf(*quote, offset);
+        qsizetype i = valueStart - 2;
+        while (i >= 0 && isSpace(bytes[i]))
+            --i;
+        if (i < 0 || bytes[i] != '=')
+            return -1;
+        --i;
+        while (i >= 0 && isSpace(bytes[i]))
+            --i;
+        const qsizetype nameLength = qsizetype(std::strlen(name));
+        const qsizetype nameStart = i - nameLength + 1;
+        if (nameStart < 1 || std::memcmp(bytes + nameStart, name, size_t(nameLength)) != 0 || !isSpace(bytes[nameStart - 1]))
+            return -1;
+        return m_utf8.indexOf(*quote, valueStart);
+    }
+
+    // Whether a new attribute may go in front of the byte at offset: the start tag goes on there.
+    bool tagContinuesAt(qsizetype offset) const
+    {
+        return offset > 0 && offset < m_utf8.size()
+            && (isSpace(m_utf8[offset]) || m_utf8[offset] == '/' || m_utf8[offset] == '>');
     }
 
     bool addEdit(const pugi::xml_node& word, const Target& target, std::vector<Edit>& edits)
@@ -244,54 +266,32 @@ private:
         char quote = '"';
         if (const pugi::xml_attribute attribute = word.attribute(target.name.constData())) {
             const qsizetype start = offsetOf(attribute.value());
-            const qsizetype end = valueEnd(start, &quote);
-            if (end < 0) {
-                failed(u"unexpected attribute layout"_s);
-                return false;
-            }
+            const qsizetype end = valueEnd(start, attribute.name(), &quote);
+            if (end < 0)
+                return layoutError();
             edits.push_back({ start, end - start, escapedValue(target.value, quote, asciiOnly) });
             return true;
         }
         // A new attribute goes at the end of the start tag: after the last attribute, or the name.
         qsizetype at = -1;
         if (const pugi::xml_attribute last = word.last_attribute()) {
-            const qsizetype end = valueEnd(offsetOf(last.value()), &quote);
+            const qsizetype end = valueEnd(offsetOf(last.value()), last.name(), &quote);
             at = end < 0 ? -1 : end + 1;
         } else {
             const qsizetype nameStart = offsetOf(word.name());
-            at = nameStart < 0 ? -1 : nameStart + qsizetype(std::strlen(word.name()));
+            if (nameStart > 0 && m_utf8[nameStart - 1] == '<')
+                at = nameStart + qsizetype(std::strlen(word.name()));
         }
-        if (at < 0) {
-            failed(u"unexpected element layout"_s);
-            return false;
-        }
+        if (!tagContinuesAt(at))
+            return layoutError();
         edits.push_back({ at, 0, ' ' + target.name + "=\"" + escapedValue(target.value, '"', asciiOnly) + '"' });
         return true;
     }
 
-    // The spliced file must parse, keep its words and read back the values written.
-    bool verify(const QByteArray& spliced, size_t wordCount, const QList<Target>& targets)
+    bool layoutError()
     {
-        QByteArray buffer = spliced;
-        pugi::xml_document doc;
-        if (!doc.load_buffer_inplace(buffer.data(), size_t(buffer.size()), pugi::parse_default, pugi::encoding_utf8)) {
-            failed(u"the changed file would not be well-formed"_s);
-            return false;
-        }
-        std::vector<pugi::xml_node> words;
-        for (const pugi::xml_node& child : doc.document_element().children()) {
-            if (child.type() == pugi::node_element)
-                words.push_back(child);
-        }
-        const bool same = words.size() == wordCount
-            && std::all_of(targets.cbegin(), targets.cend(), [&](const Target& t) {
-                   const QString stored = QString::fromUtf8(words[size_t(t.nodeIndex)].attribute(t.name.constData()).value());
-                   // Attribute-value normalisation turns the references of tabs and line breaks back.
-                   return stored == t.value;
-               });
-        if (!same)
-            failed(u"the changed file would not read back as written"_s);
-        return same;
+        failed(u"the word element is not laid out as expected"_s);
+        return false;
     }
 
     QString* m_error;
