@@ -8,25 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace lumoro;
 using lumoro::testing::SoundFormat;
+using lumoro::testing::WaitUntil;
 
 namespace {
-
-template <typename Condition>
-bool WaitUntil(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(5))
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 class OpenAlAudioEngineTest : public ::testing::Test {
 protected:

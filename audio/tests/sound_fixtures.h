@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+#include <thread>
+
 namespace lumoro::testing {
 
 enum class SoundFormat { Wav, Mp3 };
@@ -15,5 +18,18 @@ bool WriteTone(const QString& path, SoundFormat format, double seconds, int samp
 // The whole file at `path`, or an empty array.
 QByteArray ReadAll(const QString& path);
 bool WriteAll(const QString& path, const QByteArray& bytes);
+
+// Polls `condition` until it holds or `timeout` passes: the bounded wait for real playback.
+template <typename Condition>
+bool WaitUntil(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(5))
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
 
 } // namespace lumoro::testing
