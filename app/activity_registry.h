@@ -1,0 +1,10 @@
+#pragma once
+// Every activity window of this build, registered with the main window.
+
+#include "app/activity_catalog.h"
+
+namespace lumoro {
+
+ActivityCatalog ProgramActivities();
+
+} // namespace lumoro

@@ -1,0 +1,33 @@
+// The program `lumoro`: reads its content from the Data/ folder beside the executable.
+#include "app/activity_registry.h"
+#include "app/application.h"
+#include "app/pause.h"
+#include "app/prompt.h"
+#include "app/startup.h"
+#include "audio/openal_audio_engine.h"
+#include "content/random.h"
+
+#include <QDir>
+
+int main(int argc, char** argv)
+{
+    lumoro::LumoroApplication application(argc, argv);
+    lumoro::MessageBoxPrompt prompt;
+    application.setErrorPrompt(&prompt);
+
+    lumoro::OpenAlAudioEngine audio;
+    lumoro::Random random;
+    lumoro::EventLoopPause pause;
+    const lumoro::Services services {prompt, audio, random, pause};
+
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    auto mainWindow = lumoro::StartProgram(services, programFolder, lumoro::ProgramActivities());
+    if (mainWindow->programEnded())
+        return 1;
+    QObject::connect(mainWindow.get(), &lumoro::Tfrm_Main::programEndRequested, &application,
+        &QCoreApplication::quit, Qt::QueuedConnection);
+    const int result = application.exec();
+    mainWindow.reset();
+    application.setErrorPrompt(nullptr);
+    return result;
+}

@@ -1,0 +1,243 @@
+#pragma once
+// The main window `Tfrm_Main`: the tool bar of activities, the table of contents on the left and
+// the working area on the right in which an activity runs, as a game movie, as a window placed
+// inside the area, or as a separate window while the main window steps aside. It owns the
+// program's state and hands it to every window it creates.
+//
+// Element and handler names are the ones every part of the program refers to (`tv_mulu`,
+// `TB_kwxxClick`, ...). Handlers are plain methods so that tests can call them; the signals of
+// the elements reach them through Guarded(), the general error report.
+
+#include "app/activity_catalog.h"
+#include "app/edition_chooser.h"
+#include "app/program_state.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <array>
+#include <map>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QSplitter;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace lumoro {
+
+class MoviePlayer;
+class RightClickFilter;
+
+// The main window's hint after a settings failure; closing then releases nothing.
+inline const QString kProgramErrorMark = QStringLiteral(u"程序错误");
+
+class Tfrm_Main : public QMainWindow, public MainWindowHost {
+    Q_OBJECT
+public:
+    // Creating the window is the program's `FormCreate`: it loads the edition "PQ" (a settings
+    // failure shows its message and asks for the program to end, see programEnded()), probes the
+    // recording device and sizes the window. Nothing is shown yet.
+    Tfrm_Main(const Services& services, const QString& programFolder, ActivityCatalog catalog,
+        QWidget* parent = nullptr);
+    ~Tfrm_Main() override;
+
+    ProgramState& state() { return m_state; }
+    const ActivityCatalog& catalog() const { return m_catalog; }
+
+    // Creates the windows that live for the whole run, in their start-up order (kRunWindows).
+    void CreateRunWindows();
+    // The long-lived window of an activity; nullptr when the activity is not in this build.
+    QWidget* runWindow(Activity activity) const;
+
+    // True once a settings failure or the exit button has ended the program.
+    bool programEnded() const { return m_programEnded; }
+    // The window's hint: kProgramErrorMark after a settings failure.
+    const QString& hint() const { return m_hint; }
+
+    // Where the window system lets a program place its windows (not Wayland) parking moves the
+    // window; elsewhere it hides it. Decided from the platform; tests set it.
+    void setWindowPlacementSupported(bool supported) { m_canPlaceWindows = supported; }
+
+    // --- Editions and lessons --------------------------------------------------------------
+    void loadjiaocai(const QString& settingsCode);
+    void showjiaocai();
+    void tv_muluChange(QTreeWidgetItem* current);
+    void SelectLesson(QTreeWidgetItem* node);
+
+    // --- Common steps ----------------------------------------------------------------------
+    void ClearWorkArea();
+    void ShowMoviePanel();
+    // A new window of the activity placed inside the working area; nullptr when it could not be
+    // made (failures are ignored).
+    QWidget* EmbedWindow(Activity activity);
+    void ParkMainWindow(int offset, QWidget* openedWindow = nullptr) override;
+    void UnparkMainWindow() override;
+    bool isMainWindowParked() const override { return m_parked.has_value(); }
+    // false when the pupil chose to stay in the running dictation (the action is abandoned).
+    bool ConfirmLeaveDictation();
+    bool CheckLessonWords(const QString& title) override;
+    QWidget* mainWindowWidget() override { return this; }
+
+    // Whether a tool-bar button or menu item has its handler in this build.
+    bool hasHandler(const QToolButton* button) const;
+    bool hasHandler(const QAction* item) const;
+
+    // --- Tool-bar and menu handlers --------------------------------------------------------
+    void TB_kwxxClick();
+    void tb_wordStudyClick();
+    void tb_word_practiceClick();
+    // Dictation (its panel `pnl_wnnx` lives here): opening it, and laying out its panel.
+    void TB_listenAndWriteClick();
+    void btn_wnnxshow();
+    void TB_jzlxClick();
+    void TB_lccjClick();
+    void ToolButton5Click();
+    void tb_sentenceClick();
+    void TB_rszcClick();
+    void N14Click(QAction* item);
+    void MenuItem26Click(QAction* item);
+    void MenuItem1Click();
+    void N5Click();
+    void N24Click(QAction* item);
+    void popshengci2Click();
+    void N26Click();
+    void ToolButton2Click();
+
+    void tim_regTimer();
+    void FormResize();
+
+    // --- Elements --------------------------------------------------------------------------
+    QToolBar* TOBzhuanti = nullptr;
+    QToolButton* TB_kwxx = nullptr;
+    QToolButton* tb_wordStudy = nullptr;
+    QToolButton* tb_word_practice = nullptr;
+    QToolButton* TB_listenAndWrite = nullptr;
+    QToolButton* TB_jzlx = nullptr;
+    QToolButton* TB_lccj = nullptr;
+    QToolButton* TB_Szb = nullptr;
+    QToolButton* ToolButton5 = nullptr;
+    QToolButton* tb_sentence = nullptr;
+    QToolButton* TB_rszc = nullptr;
+    QToolButton* ToolButton1 = nullptr;
+    QToolButton* ToolButton2 = nullptr;
+
+    QSplitter* splitter = nullptr;
+    QTreeWidget* tv_mulu = nullptr;
+    QWidget* pnl_rszc = nullptr;
+    QWidget* pnl_info = nullptr;
+    QWidget* pnl_wordinfo = nullptr;
+    QLabel* lbl_wordinfo = nullptr;
+    QLabel* imgwordinfo = nullptr;
+    QWidget* pnlrszc = nullptr;
+    MoviePlayer* flashbg = nullptr;
+    QWidget* pnl_wnnx = nullptr;
+    QWidget* pnl_wnnx_main = nullptr;
+
+    QStatusBar* sb_state = nullptr;
+    std::array<QLabel*, 4> sb_panels {};
+    QProgressBar* pro_word = nullptr;
+    QListWidget* norember_yingyu = nullptr; // RemainingEnglish
+    QListWidget* norember_hanzi = nullptr; // RemainingChinese
+    QLabel* imgright = nullptr;
+    QLabel* imgwrong = nullptr;
+
+    CourseTree XMLTree;
+
+    QTimer tim_tx;
+    QTimer tim_left;
+    QTimer tim_word1;
+    QTimer tim_word_rember;
+    QTimer tim_buquanword;
+    QTimer tim_word_lessonchoice;
+    QTimer tim_pinxieword;
+    QTimer tim_reg;
+
+    QMenu* pop_ceshi = nullptr;
+    std::array<QAction*, 12> pop_ceshiItems {};
+    QMenu* popzxxx = nullptr;
+    QAction* MenuItem26 = nullptr;
+    QAction* N6 = nullptr;
+    QAction* MenuItem1 = nullptr;
+    QMenu* popshengzi = nullptr;
+    QAction* N5 = nullptr;
+    QMenu* popshengci = nullptr;
+    std::array<QAction*, 12> popshengciItems {}; // N11 ... N24
+    QAction* popshengci2 = nullptr;
+    QAction* N26 = nullptr;
+
+    Tfrmjiaocai* chooser() const { return m_chooser; }
+
+Q_SIGNALS:
+    // The program must end (settings failure or the exit button); main() quits the event loop.
+    void programEndRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override; // FormShow
+    void hideEvent(QHideEvent* event) override; // FormHide
+    void resizeEvent(QResizeEvent* event) override; // FormResize
+    void closeEvent(QCloseEvent* event) override; // FormClose
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildToolBar();
+    void buildMenus();
+    void buildWorkArea();
+    void buildStatusBar();
+    void buildHiddenElements();
+    void connectHandlers();
+    void applyVolumeMenus();
+    void updateHandlerTable();
+    void restartPressedActivity();
+    bool dictationAvailable() const;
+    void placeLessonStudy();
+    void showSeparateWindow(QWidget* window, int parkOffset);
+    void showModalWindow(QWidget* window);
+    void closeEmbeddedWindows();
+    void stopWordTimers();
+    void endProgram();
+    void FormClose();
+    QString selectedUnitCaption() const;
+    QString selectedItemHint(const QAction* item) const;
+
+    ProgramState m_state;
+    ActivityCatalog m_catalog;
+    std::map<Activity, QPointer<QWidget>> m_runWindows;
+    QList<QPointer<QWidget>> m_embedded;
+    QList<QPointer<QWidget>> m_separateWindows;
+    QPointer<QWidget> m_newWordPractice;
+    QPointer<Tfrmjiaocai> m_chooser;
+    RightClickFilter* m_rightClicks = nullptr;
+
+    QString m_hint;
+    bool m_firstShow = true;
+    bool m_programEnded = false;
+    bool m_released = false;
+    bool m_canPlaceWindows = true;
+    bool m_trainingHasDropDown = true;
+
+    struct Parking {
+        int offset = 0;
+        bool moved = false; // false: hidden instead (no window placement)
+        bool wasMaximized = false;
+        QPointer<QWidget> openedWindow;
+    };
+    std::optional<Parking> m_parked;
+};
+
+// The caption, Tag and hint of tool-bar buttons and menu items live in Qt's own properties:
+// caption = text, Tag = QAction::data (menu items) and hint = the dynamic property "hint".
+QString Hint(const QObject* element);
+void SetHint(QObject* element, const QString& hint);
+int Tag(const QAction* item);
+
+} // namespace lumoro

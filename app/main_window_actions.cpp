@@ -1,0 +1,332 @@
+// The table of handlers: what each tool-bar button and menu item does. An activity whose window is
+// not in this build has no handler: its button or item is disabled and says so.
+#include "app/main_window.h"
+
+#include "app/movie_player.h"
+#include "app/prompt.h"
+#include "content/content_paths.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace lumoro {
+
+namespace {
+
+QString ComingSoon(Activity activity)
+{
+    return u"「"_s + ActivityName(activity) + u"」还在制作中，敬请期待！"_s;
+}
+
+} // namespace
+
+bool Tfrm_Main::hasHandler(const QToolButton* button) const
+{
+    if (button == TB_kwxx)
+        return m_state.edition.DianDu || m_catalog.has(Activity::LessonStudy);
+    if (button == tb_wordStudy || button == tb_word_practice || button == TB_Szb || button == ToolButton2)
+        return true;
+    if (button == TB_listenAndWrite)
+        return dictationAvailable();
+    if (button == TB_jzlx)
+        return m_catalog.has(Activity::SentencePractice);
+    if (button == TB_lccj)
+        return m_catalog.has(Activity::WordOrder);
+    if (button == ToolButton5)
+        return m_catalog.has(Activity::WordTable);
+    if (button == tb_sentence)
+        return m_catalog.has(Activity::EasyMemorisingRange);
+    if (button == TB_rszc)
+        return m_catalog.has(Activity::ComprehensiveTraining);
+    if (button == ToolButton1)
+        return m_catalog.has(Activity::Phonetics) || m_catalog.has(Activity::KeyboardGame);
+    return false;
+}
+
+bool Tfrm_Main::hasHandler(const QAction* item) const
+{
+    if (std::find(pop_ceshiItems.begin(), pop_ceshiItems.end(), item) != pop_ceshiItems.end())
+        return m_catalog.has(Activity::ComprehensiveTraining);
+    if (std::find(popshengciItems.begin(), popshengciItems.end(), item) != popshengciItems.end() || item == popshengci2)
+        return m_catalog.has(Activity::NewWordPractice);
+    if (item == MenuItem26 || item == N6)
+        return m_catalog.has(Activity::Phonetics);
+    if (item == MenuItem1)
+        return m_catalog.has(Activity::KeyboardGame);
+    if (item == N5)
+        return m_catalog.has(Activity::NewWordBook);
+    return item == N26;
+}
+
+void Tfrm_Main::updateHandlerTable()
+{
+    for (QToolButton* button : {tb_wordStudy, tb_word_practice, TB_Szb, ToolButton2})
+        button->setToolTip(button->text().trimmed());
+    const std::pair<QToolButton*, Activity> buttons[] = {{TB_kwxx, Activity::LessonStudy},
+        {TB_listenAndWrite, Activity::DictationList}, {TB_jzlx, Activity::SentencePractice},
+        {TB_lccj, Activity::WordOrder}, {ToolButton5, Activity::WordTable},
+        {tb_sentence, Activity::EasyMemorisingRange}, {TB_rszc, Activity::ComprehensiveTraining},
+        {ToolButton1, Activity::Phonetics}};
+    for (const auto& [button, activity] : buttons) {
+        const bool available = hasHandler(button);
+        button->setEnabled(available);
+        button->setToolTip(available ? button->text().trimmed() : ComingSoon(activity));
+    }
+    const std::pair<QAction*, Activity> items[] = {{MenuItem26, Activity::Phonetics}, {N6, Activity::Phonetics},
+        {MenuItem1, Activity::KeyboardGame}, {N5, Activity::NewWordBook}, {popshengci2, Activity::NewWordPractice}};
+    for (const auto& [item, activity] : items) {
+        item->setEnabled(hasHandler(item));
+        item->setToolTip(hasHandler(item) ? item->text() : ComingSoon(activity));
+    }
+    for (QAction* item : pop_ceshiItems)
+        item->setEnabled(hasHandler(item));
+    for (QAction* item : popshengciItems)
+        item->setEnabled(hasHandler(item));
+    popshengci->setToolTipsVisible(true);
+    popshengzi->setToolTipsVisible(true);
+    popzxxx->setToolTipsVisible(true);
+}
+
+QString Tfrm_Main::selectedUnitCaption() const
+{
+    const QTreeWidgetItem* lesson = tv_mulu->currentItem();
+    const QTreeWidgetItem* unit = lesson != nullptr ? lesson->parent() : nullptr;
+    return unit != nullptr ? unit->text(0) : QString();
+}
+
+void Tfrm_Main::stopWordTimers()
+{
+    tim_tx.stop();
+    tim_word1.stop();
+}
+
+void Tfrm_Main::showSeparateWindow(QWidget* window, int parkOffset)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!m_separateWindows.contains(window))
+        m_separateWindows.append(window);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (parkOffset > 0)
+        ParkMainWindow(parkOffset, window);
+}
+
+void Tfrm_Main::showModalWindow(QWidget* window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_separateWindows.append(window);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void Tfrm_Main::TB_kwxxClick()
+{
+    if (!hasHandler(TB_kwxx))
+        return;
+    ClearWorkArea();
+    if (m_state.edition.DianDu) {
+        ShowMoviePanel();
+        try {
+            flashbg->PutMovie(m_state.dataPath(u"systxt/kwxx.dat"_s));
+            flashbg->SetVariable(u"str_choicebook"_s, selectedUnitCaption());
+        } catch (...) {
+        }
+    } else {
+        placeLessonStudy();
+    }
+}
+
+void Tfrm_Main::tb_wordStudyClick()
+{
+    ClearWorkArea();
+    if (!CheckLessonWords(u"学习说明！"_s))
+        return;
+    ShowMoviePanel();
+    flashbg->PutMovie(m_state.dataPath(u"systxt/sysdcxx.dat"_s));
+    flashbg->SetVariable(u"str_choicebook"_s, selectedUnitCaption());
+}
+
+void Tfrm_Main::tb_word_practiceClick()
+{
+    ClearWorkArea();
+    if (!CheckLessonWords(u"学习说明！"_s))
+        return;
+    ShowMoviePanel();
+    flashbg->PutMovie(m_state.dataPath(u"systxt/sysdclx.dat"_s));
+    flashbg->SetVariable(u"str_choicebook"_s, selectedUnitCaption());
+}
+
+void Tfrm_Main::TB_jzlxClick()
+{
+    if (!hasHandler(TB_jzlx))
+        return;
+    ClearWorkArea();
+    pnlrszc->hide();
+    EmbedWindow(Activity::SentencePractice);
+}
+
+void Tfrm_Main::TB_lccjClick()
+{
+    if (!hasHandler(TB_lccj))
+        return;
+    ReadOrderSentences(ResolveContentPath(m_state.lesson.LessonTimingStem + u".lrc"_s), m_state.random(),
+        m_state.orderSentences);
+    ClearWorkArea();
+    pnlrszc->hide();
+    EmbedWindow(Activity::WordOrder);
+}
+
+void Tfrm_Main::ToolButton5Click()
+{
+    if (!hasHandler(ToolButton5) || !ConfirmLeaveDictation())
+        return;
+    QWidget* table = runWindow(Activity::WordTable);
+    if (table == nullptr)
+        return;
+    table->show();
+    table->raise();
+    table->activateWindow();
+    ParkMainWindow(5000, table);
+    stopWordTimers();
+}
+
+void Tfrm_Main::tb_sentenceClick()
+{
+    if (!hasHandler(tb_sentence) || !ConfirmLeaveDictation())
+        return;
+    if (QWidget* range = runWindow(Activity::EasyMemorisingRange)) {
+        range->show();
+        range->raise();
+        range->activateWindow();
+    }
+}
+
+void Tfrm_Main::TB_rszcClick()
+{
+    if (!hasHandler(TB_rszc) || !ConfirmLeaveDictation())
+        return;
+    if (TB_rszc->menu() != nullptr) {
+        // The volume menu does the work.
+        pop_ceshi->popup(TB_rszc->mapToGlobal(QPoint(0, TB_rszc->height())));
+        return;
+    }
+    ActivityRequest request;
+    request.volumeOrdinal = 1;
+    request.volumeCaption = Hint(popshengci2);
+    QWidget* training = m_catalog.create(Activity::ComprehensiveTraining, m_state, nullptr, request);
+    if (training == nullptr)
+        return;
+    stopWordTimers();
+    showSeparateWindow(training, 5000);
+}
+
+void Tfrm_Main::N14Click(QAction* item)
+{
+    if (!hasHandler(item) || !ConfirmLeaveDictation())
+        return;
+    ActivityRequest request;
+    request.volumeOrdinal = Tag(item);
+    request.volumeCaption = item->text();
+    QWidget* training = m_catalog.create(Activity::ComprehensiveTraining, m_state, nullptr, request);
+    if (training == nullptr)
+        return;
+    stopWordTimers();
+    showSeparateWindow(training, 5000);
+}
+
+void Tfrm_Main::MenuItem26Click(QAction* item)
+{
+    if (!hasHandler(item))
+        return;
+    stopWordTimers();
+    try {
+        ActivityRequest request;
+        request.moviePath = m_state.dataPath(u"systxt/"_s + Hint(item) + u".dat"_s);
+        request.caption = item->text();
+        if (QWidget* phonetics = m_catalog.create(Activity::Phonetics, m_state, nullptr, request))
+            showModalWindow(phonetics);
+    } catch (...) {
+    }
+}
+
+void Tfrm_Main::MenuItem1Click()
+{
+    if (!hasHandler(MenuItem1))
+        return;
+    if (tim_tx.isActive())
+        TB_listenAndWriteClick();
+    if (QWidget* game = m_catalog.create(Activity::KeyboardGame, m_state, nullptr))
+        showModalWindow(game);
+}
+
+void Tfrm_Main::N5Click()
+{
+    if (!hasHandler(N5) || !ConfirmLeaveDictation())
+        return;
+    stopWordTimers();
+    QPointer<QWidget>& book = m_runWindows[Activity::NewWordBook];
+    if (book.isNull())
+        book = m_catalog.create(Activity::NewWordBook, m_state, nullptr);
+    if (book.isNull())
+        return;
+    book->show();
+    book->raise();
+    book->activateWindow();
+    // The book shows the main window again when it closes.
+    hide();
+}
+
+void Tfrm_Main::N24Click(QAction* item)
+{
+    if (!hasHandler(item) || !ConfirmLeaveDictation())
+        return;
+    ActivityRequest request;
+    request.volumeOrdinal = Tag(item);
+    request.openerMark = QString();
+    request.caption = u"生词练习————"_s + Hint(item);
+    request.title = Hint(item) + u"生词练习"_s;
+    QWidget* practice = m_catalog.create(Activity::NewWordPractice, m_state, nullptr, request);
+    if (practice == nullptr)
+        return;
+    m_newWordPractice = practice;
+    ParkMainWindow(8000, practice);
+    showSeparateWindow(practice, 0);
+}
+
+void Tfrm_Main::popshengci2Click()
+{
+    if (!hasHandler(popshengci2) || !ConfirmLeaveDictation())
+        return;
+    if (m_newWordPractice.isNull()) {
+        ActivityRequest request;
+        request.volumeOrdinal = Tag(popshengci2);
+        request.caption = u"生词练习————"_s + Hint(popshengci2);
+        request.title = Hint(popshengci2) + u"生词练习"_s;
+        m_newWordPractice = m_catalog.create(Activity::NewWordPractice, m_state, nullptr, request);
+        if (m_newWordPractice.isNull())
+            return;
+    }
+    ParkMainWindow(8000, m_newWordPractice);
+    showSeparateWindow(m_newWordPractice, 0);
+}
+
+void Tfrm_Main::N26Click()
+{
+    m_state.prompt().info(
+        u"[生词本]中的生词，是单词学习或练习时，自动将做错的单词添加进的。\r\r\r也可以自己在学习单词或练习时，手动添加单词至生词本！\r\r\r在初次软件时，生词本中是没有任何生词记录的！"_s,
+        u"生词说明！"_s);
+}
+
+void Tfrm_Main::ToolButton2Click()
+{
+    close();
+}
+
+} // namespace lumoro

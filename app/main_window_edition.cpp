@@ -1,0 +1,133 @@
+// Loading an edition, the table of contents and the selection of a lesson.
+#include "app/main_window.h"
+
+#include "app/course_tree_view.h"
+#include "app/prompt.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace lumoro {
+
+void Tfrm_Main::loadjiaocai(const QString& settingsCode)
+{
+    TextbookLoad load = LoadTextbookSettings(m_state.programFolder, settingsCode);
+
+    // Every load replaces all the edition's values; nothing is merged.
+    m_state.settingsCode = settingsCode;
+    m_state.edition = load.settings;
+    m_state.gradeStart = load.gradeStart;
+    m_state.settingsFile = load.settingsFile;
+    XMLTree = load.courseTree;
+
+    for (const SettingsLoadFailure& failure : std::as_const(load.failures)) {
+        m_state.prompt().info(failure.error.message(), failure.error.title());
+        if (failure.endsProgram) {
+            endProgram();
+            return;
+        }
+        // The mark keeps the closing from releasing what a broken start never made; closing
+        // the main window ends the program.
+        m_hint = kProgramErrorMark;
+        close();
+        endProgram();
+    }
+    applyVolumeMenus();
+    updateHandlerTable();
+}
+
+void Tfrm_Main::applyVolumeMenus()
+{
+    const VolumeMenus menus = VolumeMenusFor(m_state.gradeStart);
+    const auto apply = [](QAction* item, const VolumeMenuItem& shape) {
+        item->setData(shape.tag);
+        if (shape.visible) {
+            item->setText(shape.caption);
+            if (!shape.hint.isEmpty())
+                SetHint(item, shape.hint);
+        }
+        item->setVisible(shape.visible);
+    };
+    // A single-volume edition keeps the training menu as it was: the button loses it instead.
+    if (menus.trainingHasDropDown) {
+        for (size_t i = 0; i < pop_ceshiItems.size(); ++i)
+            apply(pop_ceshiItems[i], menus.training[i]);
+    }
+    if (menus.newWordSubmenuVisible) {
+        for (size_t i = 0; i < popshengciItems.size(); ++i)
+            apply(popshengciItems[i], menus.newWordPractice[i]);
+    }
+    m_trainingHasDropDown = menus.trainingHasDropDown;
+    TB_rszc->setMenu(m_trainingHasDropDown ? pop_ceshi : nullptr);
+    popshengci->menuAction()->setVisible(menus.newWordSubmenuVisible);
+    popshengci2->setVisible(menus.singleNewWordItemVisible);
+    if (menus.singleNewWordItemVisible)
+        popshengci2->setData(menus.singleNewWordItemTag);
+    if (menus.singleNewWordItemHint)
+        SetHint(popshengci2, *menus.singleNewWordItemHint);
+}
+
+void Tfrm_Main::showjiaocai()
+{
+    BuildCourseTree(*tv_mulu, XMLTree);
+    QTreeWidgetItem* first = FirstLessonItem(*tv_mulu);
+    if (first != nullptr) {
+        tv_mulu->setCurrentItem(first);
+        if (hasHandler(TB_kwxx)) {
+            TB_kwxx->setChecked(true);
+            TB_kwxxClick();
+        }
+    }
+    sb_panels[1]->setText(u"教材版本：《"_s + m_state.edition.JiaoCai + u"》"_s);
+}
+
+void Tfrm_Main::tv_muluChange(QTreeWidgetItem* current)
+{
+    SelectLesson(current);
+}
+
+void Tfrm_Main::SelectLesson(QTreeWidgetItem* node)
+{
+    const std::optional<LessonPosition> position = PositionOf(node);
+    if (!position)
+        return;
+    const std::optional<LessonContext> lesson
+        = LessonContextFor(XMLTree, *position, m_state.programFolder, m_state.editionCode());
+    if (!lesson)
+        return;
+    m_state.lesson = *lesson;
+    sb_panels[2]->setText(u"正在学习："_s + m_state.lesson.LessonDisplayName);
+    // A word file that cannot be read throws to the general error report; the previous lesson's
+    // words then stay, and no activity restarts on lists that do not belong to the lesson shown.
+    LessonWords words = ReadLessonWords(m_state.lesson.VolumeWordFile, m_state.lesson.LessonTag);
+    m_state.words = std::move(words.lists);
+    m_state.fillers = std::move(words.fillers);
+    restartPressedActivity();
+}
+
+void Tfrm_Main::restartPressedActivity()
+{
+    const std::pair<QToolButton*, void (Tfrm_Main::*)()> order[] = {
+        {tb_wordStudy, &Tfrm_Main::tb_wordStudyClick},
+        {tb_word_practice, &Tfrm_Main::tb_word_practiceClick},
+        {TB_listenAndWrite, &Tfrm_Main::TB_listenAndWriteClick},
+        {tb_sentence, &Tfrm_Main::tb_sentenceClick},
+        {TB_jzlx, &Tfrm_Main::TB_jzlxClick},
+        {TB_kwxx, &Tfrm_Main::TB_kwxxClick},
+        {TB_lccj, &Tfrm_Main::TB_lccjClick},
+    };
+    for (const auto& [button, handler] : order) {
+        if (button->isChecked()) {
+            if (hasHandler(button))
+                (this->*handler)();
+            return;
+        }
+    }
+}
+
+} // namespace lumoro

@@ -1,0 +1,358 @@
+// The elements of the main window and the wiring of their events to the handlers.
+#include "app/main_window.h"
+
+#include "app/error_report.h"
+#include "app/movie_player.h"
+#include "app/pictures.h"
+#include "app/work_area_layout.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace lumoro {
+
+namespace {
+
+// A panel whose children all fill it: the stacked panels of the working area and the activity
+// windows placed inside it.
+class FillingPanel final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        for (QObject* child : children()) {
+            if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && !widget->isWindow())
+                widget->setGeometry(rect());
+        }
+    }
+    void childEvent(QChildEvent* event) override
+    {
+        QWidget::childEvent(event);
+        if (event->type() == QEvent::ChildAdded) {
+            if (auto* widget = qobject_cast<QWidget*>(event->child()); widget != nullptr && !widget->isWindow())
+                widget->setGeometry(rect());
+        }
+    }
+};
+
+QWidget* ColouredPanel(const QString& name, const QString& colour, QWidget* parent)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(u"#"_s + name + u" { background: "_s + colour + u"; }"_s);
+    return panel;
+}
+
+QToolButton* ToolButton(QToolBar* bar, const QString& name, const QString& caption, const QString& hint, ToolIcon icon)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setIcon(ToolBarIcon(icon));
+    button->setIconSize(QSize(34, 34));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFixedSize(93, 63);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    if (!hint.isEmpty())
+        SetHint(button, hint);
+    bar->addWidget(button);
+    return button;
+}
+
+QAction* MenuItem(QMenu* menu, const QString& name, const QString& caption, int tag = 0)
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    if (tag != 0)
+        item->setData(tag);
+    return item;
+}
+
+const char* const kToolBarStyle = R"(
+QToolBar#TOBzhuanti {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e3f2fd, stop:1 #90caf9);
+    border-bottom: 1px solid #64b5f6; spacing: 2px; padding: 2px 6px;
+}
+QToolBar#TOBzhuanti QToolButton {
+    font-size: 13px; color: #0d2b55; border: 1px solid transparent; border-radius: 8px; padding: 2px;
+}
+QToolBar#TOBzhuanti QToolButton:hover { background: rgba(255, 255, 255, 150); border-color: #42a5f5; }
+QToolBar#TOBzhuanti QToolButton:checked {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff59d, stop:1 #ffca28);
+    border-color: #f9a825; font-weight: bold;
+}
+QToolBar#TOBzhuanti QToolButton:disabled { color: #7a8aa0; }
+QToolBar#TOBzhuanti QToolButton::menu-indicator { subcontrol-position: bottom right; }
+)";
+
+} // namespace
+
+void Tfrm_Main::buildToolBar()
+{
+    TOBzhuanti = new QToolBar(u"TOBzhuanti"_s, this);
+    TOBzhuanti->setObjectName(u"TOBzhuanti"_s);
+    TOBzhuanti->setMovable(false);
+    TOBzhuanti->setFloatable(false);
+    TOBzhuanti->setContextMenuPolicy(Qt::PreventContextMenu);
+    TOBzhuanti->setStyleSheet(QString::fromUtf8(kToolBarStyle));
+    addToolBar(Qt::TopToolBarArea, TOBzhuanti);
+
+    TB_kwxx = ToolButton(TOBzhuanti, u"TB_kwxx"_s, u"课文学习"_s, u"kwxx"_s, ToolIcon::LessonStudy);
+    tb_wordStudy = ToolButton(TOBzhuanti, u"tb_wordStudy"_s, u"单词学习"_s, u"dcxx"_s, ToolIcon::WordStudy);
+    TOBzhuanti->addSeparator();
+    tb_word_practice = ToolButton(TOBzhuanti, u"tb_word_practice"_s, u" 单词练习 "_s, u"dclx"_s, ToolIcon::WordPractice);
+    TB_listenAndWrite = ToolButton(TOBzhuanti, u"TB_listenAndWrite"_s, u" 单词听写 "_s, u"dctx"_s, ToolIcon::Dictation);
+    TB_jzlx = ToolButton(TOBzhuanti, u"TB_jzlx"_s, u" 句子练习 "_s, u"jzlx"_s, ToolIcon::SentencePractice);
+    TB_lccj = ToolButton(TOBzhuanti, u"TB_lccj"_s, u"连词成句"_s, {}, ToolIcon::WordOrder);
+    TOBzhuanti->addSeparator();
+    TB_Szb = ToolButton(TOBzhuanti, u"TB_Szb"_s, u" 生词本 "_s, u"scb"_s, ToolIcon::NewWordBook);
+    ToolButton5 = ToolButton(TOBzhuanti, u"ToolButton5"_s, u" 单词表 "_s, u"dcb"_s, ToolIcon::WordTable);
+    tb_sentence = ToolButton(TOBzhuanti, u"tb_sentence"_s, u"轻松背单词"_s, u"qsbdc"_s, ToolIcon::EasyMemorising);
+    TOBzhuanti->addSeparator();
+    TB_rszc = ToolButton(TOBzhuanti, u"TB_rszc"_s, u"综合训练"_s, u"zhxl"_s, ToolIcon::Training);
+    ToolButton1 = ToolButton(TOBzhuanti, u"ToolButton1"_s, u"专项练习"_s, u"zxxx"_s, ToolIcon::SpecialPractice);
+    TOBzhuanti->addSeparator();
+    ToolButton2 = ToolButton(TOBzhuanti, u"ToolButton2"_s, u" 退  出 "_s, u"home"_s, ToolIcon::Exit);
+
+    // The six activity toggles form one radio group.
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(true);
+    for (QToolButton* toggle : {TB_kwxx, tb_wordStudy, tb_word_practice, TB_listenAndWrite, TB_jzlx, TB_lccj}) {
+        toggle->setCheckable(true);
+        group->addButton(toggle);
+    }
+}
+
+void Tfrm_Main::buildMenus()
+{
+    pop_ceshi = new QMenu(this);
+    pop_ceshi->setObjectName(u"pop_ceshi"_s);
+    for (int i = 0; i < 12; ++i)
+        pop_ceshiItems[size_t(i)] = MenuItem(pop_ceshi, u"N14_"_s + QString::number(i + 1), VolumeCaption(i + 1), i + 1);
+
+    popzxxx = new QMenu(this);
+    popzxxx->setObjectName(u"popzxxx"_s);
+    MenuItem26 = MenuItem(popzxxx, u"MenuItem26"_s, u"字母认知—— A  至  Z"_s);
+    SetHint(MenuItem26, u"zm"_s);
+    N6 = MenuItem(popzxxx, u"N6"_s, u"音标学习——点击发音"_s);
+    SetHint(N6, u"yb"_s);
+    popzxxx->addSeparator();
+    MenuItem1 = MenuItem(popzxxx, u"MenuItem1"_s, u"键盘练习"_s);
+
+    popshengzi = new QMenu(this);
+    popshengzi->setObjectName(u"popshengzi"_s);
+    N5 = MenuItem(popshengzi, u"N5"_s, u"我的生词本"_s);
+    popshengci = popshengzi->addMenu(u"生词练习"_s);
+    popshengci->setObjectName(u"popshengci"_s);
+    // N11 ... N24 of the original menu: one item per volume.
+    for (int i = 0; i < 12; ++i) {
+        QAction* item = MenuItem(popshengci, u"popshengci_"_s + QString::number(i + 1),
+            VolumeCaption(i + 1) + u"__生词"_s, i + 1);
+        SetHint(item, VolumeCaption(i + 1));
+        popshengciItems[size_t(i)] = item;
+    }
+    popshengci2 = MenuItem(popshengzi, u"popshengci2"_s, u"生词练习"_s, 1);
+    popshengci2->setVisible(false);
+    popshengzi->addSeparator();
+    N26 = MenuItem(popshengzi, u"N26"_s, u"生词说明"_s);
+
+    for (QMenu* menu : {pop_ceshi, popzxxx, popshengzi, popshengci})
+        menu->setStyleSheet(u"QMenu { font-size: 14px; } QMenu::item { padding: 6px 28px 6px 20px; }"_s);
+
+    TB_Szb->setMenu(popshengzi);
+    TB_Szb->setPopupMode(QToolButton::InstantPopup);
+    ToolButton1->setMenu(popzxxx);
+    ToolButton1->setPopupMode(QToolButton::InstantPopup);
+    TB_rszc->setMenu(pop_ceshi);
+    TB_rszc->setPopupMode(QToolButton::DelayedPopup);
+}
+
+void Tfrm_Main::buildWorkArea()
+{
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(u"splitter"_s);
+    splitter->setChildrenCollapsible(false);
+    splitter->setHandleWidth(5);
+
+    tv_mulu = new QTreeWidget(splitter);
+    tv_mulu->setObjectName(u"tv_mulu"_s);
+    tv_mulu->setHeaderHidden(true);
+    tv_mulu->setRootIsDecorated(false);
+    tv_mulu->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tv_mulu->setSelectionMode(QAbstractItemView::SingleSelection);
+    tv_mulu->setIconSize(QSize(20, 20));
+    tv_mulu->setIndentation(14);
+    tv_mulu->setMinimumWidth(120);
+    tv_mulu->setStyleSheet(u"QTreeWidget { font-size: 14px; background: #fffef7; }"
+                           "QTreeWidget::item { padding: 3px 0px; }"_s);
+    // The selected lesson stays marked while the pupil works elsewhere.
+    QPalette palette = tv_mulu->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+        palette.color(QPalette::Active, QPalette::HighlightedText));
+    tv_mulu->setPalette(palette);
+
+    pnl_rszc = new FillingPanel(splitter);
+    pnl_rszc->setObjectName(u"pnl_rszc"_s);
+    pnl_rszc->installEventFilter(this);
+
+    pnl_info = ColouredPanel(u"pnl_info"_s, u"black"_s, pnl_rszc);
+    {
+        auto* heading = new QLabel(u"有效、全面、易用的英语同步学习软件(整个小学阶段)"_s, pnl_info);
+        heading->setObjectName(u"lbl_info_title"_s);
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setWordWrap(true);
+        heading->setStyleSheet(u"color: #ffeb3b; font-size: 30px; font-weight: bold;"_s);
+        auto* bottom = new QLabel(u"全面解决家长为孩子听写单词、掌握单词与课文等问题，英语学习事半功倍！"_s, pnl_info);
+        bottom->setObjectName(u"lbl_info_bottom"_s);
+        bottom->setAlignment(Qt::AlignCenter);
+        bottom->setWordWrap(true);
+        bottom->setStyleSheet(u"color: #ffeb3b; font-size: 17px;"_s);
+        auto* layout = new QVBoxLayout(pnl_info);
+        layout->setContentsMargins(30, 30, 30, 24);
+        layout->addStretch(2);
+        layout->addWidget(heading);
+        layout->addStretch(3);
+        layout->addWidget(bottom);
+    }
+
+    pnl_wordinfo = ColouredPanel(u"pnl_wordinfo"_s, u"black"_s, pnl_rszc);
+    imgwordinfo = new QLabel(pnl_wordinfo);
+    imgwordinfo->setObjectName(u"imgwordinfo"_s);
+    imgwordinfo->setPixmap(NoWordsPicture());
+    imgwordinfo->adjustSize();
+    lbl_wordinfo = new QLabel(u"所选单元没有相应的单词！"_s, pnl_wordinfo);
+    lbl_wordinfo->setObjectName(u"lbl_wordinfo"_s);
+    lbl_wordinfo->setStyleSheet(u"color: #ffeb3b; font-size: 26px; font-weight: bold;"_s);
+    lbl_wordinfo->adjustSize();
+    pnl_wordinfo->installEventFilter(this);
+    pnl_wordinfo->hide();
+
+    pnlrszc = ColouredPanel(u"pnlrszc"_s, u"white"_s, pnl_rszc);
+    pnlrszc->installEventFilter(this);
+    flashbg = new MoviePlayer(pnlrszc);
+    flashbg->setObjectName(u"flashbg"_s);
+    pnlrszc->hide();
+
+    pnl_wnnx = ColouredPanel(u"pnl_wnnx"_s, u"black"_s, pnl_rszc);
+    pnl_wnnx_main = ColouredPanel(u"pnl_wnnx_main"_s, u"black"_s, pnl_wnnx);
+    pnl_wnnx_main->hide();
+    pnl_wnnx->hide();
+
+    pnl_info->raise();
+    splitter->addWidget(tv_mulu);
+    splitter->addWidget(pnl_rszc);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({203, 1000});
+    setCentralWidget(splitter);
+}
+
+void Tfrm_Main::buildStatusBar()
+{
+    sb_state = new QStatusBar(this);
+    sb_state->setObjectName(u"sb_state"_s);
+    sb_state->setSizeGripEnabled(false);
+    sb_state->setStyleSheet(u"QStatusBar { background: #e8f5e9; } QStatusBar::item { border: 1px solid #a5d6a7; }"
+                            "QLabel { font-size: 13px; color: #1b5e20; }"_s);
+    const std::array<int, 4> widths {200, 240, 410, 400};
+    for (size_t i = 0; i < widths.size(); ++i) {
+        auto* panel = new QLabel(sb_state);
+        panel->setObjectName(u"sb_state_"_s + QString::number(i));
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setFixedWidth(widths[i]);
+        sb_state->addWidget(panel);
+        sb_panels[i] = panel;
+    }
+    sb_panels[0]->setText(u"全面掌握小学英语的绿色平台"_s);
+    sb_panels[3]->setText(u"无任何广告，不一样的英语，快乐的学习！"_s);
+    setStatusBar(sb_state);
+}
+
+void Tfrm_Main::buildHiddenElements()
+{
+    pro_word = new QProgressBar(this);
+    pro_word->setObjectName(u"pro_word"_s);
+    pro_word->hide();
+
+    norember_yingyu = new QListWidget(this);
+    norember_yingyu->setObjectName(u"norember_yingyu"_s);
+    norember_yingyu->hide();
+    norember_hanzi = new QListWidget(this);
+    norember_hanzi->setObjectName(u"norember_hanzi"_s);
+    norember_hanzi->hide();
+
+    imgright = new QLabel(this);
+    imgright->setObjectName(u"imgright"_s);
+    imgright->setPixmap(TickPicture());
+    imgright->hide();
+    imgwrong = new QLabel(this);
+    imgwrong->setObjectName(u"imgwrong"_s);
+    imgwrong->setPixmap(CrossPicture());
+    imgwrong->hide();
+
+    const std::pair<QTimer*, int> timers[] = {{&tim_tx, 15000}, {&tim_left, 1000}, {&tim_word1, 10000},
+        {&tim_word_rember, 1500}, {&tim_buquanword, 1100}, {&tim_word_lessonchoice, 1500}, {&tim_pinxieword, 1000},
+        {&tim_reg, 200}};
+    for (const auto& [timer, interval] : timers)
+        timer->setInterval(interval);
+}
+
+void Tfrm_Main::connectHandlers()
+{
+    // Every event enters its handler through the general error report.
+    const auto guard = [this](void (Tfrm_Main::*handler)()) {
+        return [this, handler] { Guarded(m_state.prompt(), [this, handler] { (this->*handler)(); }); };
+    };
+    const auto guardItem = [this](void (Tfrm_Main::*handler)(QAction*), QAction* item) {
+        return [this, handler, item] { Guarded(m_state.prompt(), [this, handler, item] { (this->*handler)(item); }); };
+    };
+
+    connect(TB_kwxx, &QToolButton::clicked, this, guard(&Tfrm_Main::TB_kwxxClick));
+    connect(tb_wordStudy, &QToolButton::clicked, this, guard(&Tfrm_Main::tb_wordStudyClick));
+    connect(tb_word_practice, &QToolButton::clicked, this, guard(&Tfrm_Main::tb_word_practiceClick));
+    connect(TB_listenAndWrite, &QToolButton::clicked, this, guard(&Tfrm_Main::TB_listenAndWriteClick));
+    connect(TB_jzlx, &QToolButton::clicked, this, guard(&Tfrm_Main::TB_jzlxClick));
+    connect(TB_lccj, &QToolButton::clicked, this, guard(&Tfrm_Main::TB_lccjClick));
+    connect(ToolButton5, &QToolButton::clicked, this, guard(&Tfrm_Main::ToolButton5Click));
+    connect(tb_sentence, &QToolButton::clicked, this, guard(&Tfrm_Main::tb_sentenceClick));
+    connect(TB_rszc, &QToolButton::clicked, this, guard(&Tfrm_Main::TB_rszcClick));
+    connect(ToolButton2, &QToolButton::clicked, this, guard(&Tfrm_Main::ToolButton2Click));
+
+    for (QAction* item : pop_ceshiItems)
+        connect(item, &QAction::triggered, this, guardItem(&Tfrm_Main::N14Click, item));
+    for (QAction* item : {MenuItem26, N6})
+        connect(item, &QAction::triggered, this, guardItem(&Tfrm_Main::MenuItem26Click, item));
+    connect(MenuItem1, &QAction::triggered, this, guard(&Tfrm_Main::MenuItem1Click));
+    connect(N5, &QAction::triggered, this, guard(&Tfrm_Main::N5Click));
+    for (QAction* item : popshengciItems)
+        connect(item, &QAction::triggered, this, guardItem(&Tfrm_Main::N24Click, item));
+    connect(popshengci2, &QAction::triggered, this, guard(&Tfrm_Main::popshengci2Click));
+    connect(N26, &QAction::triggered, this, guard(&Tfrm_Main::N26Click));
+
+    connect(tv_mulu, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        Guarded(m_state.prompt(), [this, current] { tv_muluChange(current); });
+    });
+    connect(&tim_reg, &QTimer::timeout, this, guard(&Tfrm_Main::tim_regTimer));
+}
+
+} // namespace lumoro

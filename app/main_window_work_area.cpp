@@ -1,0 +1,198 @@
+// The common steps every activity of the main window goes through: clearing the working area,
+// showing the movie panel, placing a window inside the area, parking the main window, the
+// dictation guard and the no-words check, and the layout on resizing.
+#include "app/main_window.h"
+
+#include "app/movie_player.h"
+#include "app/prompt.h"
+#include "app/work_area_layout.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace lumoro {
+
+void Tfrm_Main::ClearWorkArea()
+{
+    pnl_wnnx_main->hide();
+    pnl_wnnx->hide();
+    pnl_info->hide();
+    pro_word->hide();
+    pnl_wordinfo->hide();
+    tim_word1.stop();
+    tim_tx.stop();
+    closeEmbeddedWindows();
+}
+
+void Tfrm_Main::closeEmbeddedWindows()
+{
+    const QList<QPointer<QWidget>> windows = m_embedded;
+    m_embedded.clear();
+    for (const QPointer<QWidget>& window : windows) {
+        if (window.isNull())
+            continue;
+        try {
+            if (window->isVisible())
+                window->close();
+            // Windows that refused to close stay listed, so the next clearing tries again.
+            if (!window.isNull() && window->isVisible())
+                m_embedded.append(window);
+        } catch (...) {
+        }
+    }
+}
+
+void Tfrm_Main::ShowMoviePanel()
+{
+    pnlrszc->show();
+    pnlrszc->raise();
+    flashbg->setGeometry(MoviePlayerGeometry(pnlrszc->size()));
+}
+
+QWidget* Tfrm_Main::EmbedWindow(Activity activity)
+{
+    try {
+        QWidget* window = m_catalog.create(activity, m_state, pnl_rszc);
+        if (window == nullptr)
+            return nullptr;
+        if (window->parentWidget() != pnl_rszc)
+            window->setParent(pnl_rszc, Qt::Widget);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setGeometry(pnl_rszc->rect());
+        window->show();
+        window->raise();
+        m_embedded.append(window);
+        return window;
+    } catch (...) {
+        // The working area then shows whatever was left visible.
+        return nullptr;
+    }
+}
+
+void Tfrm_Main::placeLessonStudy()
+{
+    QWidget* window = runWindow(Activity::LessonStudy);
+    if (window == nullptr) {
+        EmbedWindow(Activity::LessonStudy);
+        return;
+    }
+    try {
+        if (window->parentWidget() != pnl_rszc)
+            window->setParent(pnl_rszc, Qt::Widget);
+        window->setGeometry(pnl_rszc->rect());
+        window->show();
+        window->raise();
+        if (!m_embedded.contains(window))
+            m_embedded.append(window);
+    } catch (...) {
+        EmbedWindow(Activity::LessonStudy);
+    }
+}
+
+void Tfrm_Main::ParkMainWindow(int offset, QWidget* openedWindow)
+{
+    if (m_parked)
+        return;
+    Parking parking;
+    parking.offset = offset;
+    parking.moved = m_canPlaceWindows;
+    parking.wasMaximized = isMaximized();
+    parking.openedWindow = openedWindow;
+    m_parked = parking;
+    if (openedWindow != nullptr) {
+        openedWindow->installEventFilter(this);
+        connect(openedWindow, &QObject::destroyed, this, &Tfrm_Main::UnparkMainWindow, Qt::UniqueConnection);
+    }
+    if (parking.moved)
+        move(-x() - offset, y());
+    else
+        hide();
+}
+
+void Tfrm_Main::UnparkMainWindow()
+{
+    if (!m_parked)
+        return;
+    const Parking parking = *m_parked;
+    m_parked.reset();
+    if (QWidget* opened = parking.openedWindow.data()) {
+        opened->removeEventFilter(this);
+        disconnect(opened, &QObject::destroyed, this, &Tfrm_Main::UnparkMainWindow);
+    }
+    if (parking.moved) {
+        move(-x() - parking.offset, y());
+        if (parking.wasMaximized && !isMaximized())
+            showMaximized();
+    } else {
+        show();
+        raise();
+        activateWindow();
+    }
+}
+
+bool Tfrm_Main::ConfirmLeaveDictation()
+{
+    if (!tim_tx.isActive() || !TB_listenAndWrite->isChecked())
+        return true;
+    const bool leave = m_state.prompt().question(
+        u"当前正在进行单词听写，你确定不进行单词听写了吗？\r\r\r点击“是”后，将结束单词听写，进入您选所的训练内容！"_s,
+        u"确定不进行单词听写了吗？"_s);
+    if (!leave)
+        return false;
+    tim_tx.stop();
+    TB_listenAndWriteClick();
+    return true;
+}
+
+bool Tfrm_Main::CheckLessonWords(const QString& title)
+{
+    if (!m_state.words.Chinese.isEmpty())
+        return true;
+    closeEmbeddedWindows();
+    pnl_wordinfo->show();
+    pnl_wordinfo->raise();
+    pnlrszc->hide();
+    FormResize();
+    m_state.prompt().info(
+        u"您当前选择的单元，对应的课本中不包含相应的单词内容！\r\r\r请选择其它单元进行相关单词的学习与训练！"_s, title);
+    return false;
+}
+
+void Tfrm_Main::FormResize()
+{
+    // Resizing runs during construction too, before every element exists.
+    if (pnlrszc == nullptr || pnl_wordinfo == nullptr || sb_state == nullptr || pro_word == nullptr)
+        return;
+    try {
+        if (pnlrszc->isVisible())
+            flashbg->setGeometry(MoviePlayerGeometry(pnlrszc->size()));
+        if (pnl_wnnx->isVisible()) {
+            btn_wnnxshow();
+        } else if (pro_word->isVisible()) {
+            const QRect area(pnl_rszc->mapTo(this, QPoint(0, 0)), pnl_rszc->size());
+            pro_word->setGeometry(ProgressOverStatusBar(area, sb_state->geometry()));
+            pro_word->raise();
+        }
+        const NoWordsPlacement placement
+            = NoWordsLayout(pnl_wordinfo->size(), imgwordinfo->size(), lbl_wordinfo->size());
+        imgwordinfo->move(placement.picture);
+        lbl_wordinfo->move(placement.label);
+    } catch (...) {
+    }
+}
+
+bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && (watched == pnl_rszc || watched == pnlrszc || watched == pnl_wordinfo))
+        FormResize();
+    if (m_parked && watched == m_parked->openedWindow.data() && event->type() == QEvent::Hide && !event->spontaneous())
+        UnparkMainWindow();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace lumoro

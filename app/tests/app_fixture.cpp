@@ -1,0 +1,62 @@
+#include "app/tests/app_fixture.h"
+
+#include "app/startup.h"
+
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace lumoro::testing {
+
+AppFixture::AppFixture() = default;
+
+AppFixture::~AppFixture()
+{
+    window.reset();
+    for (const QPointer<StandInWindow>& standIn : std::as_const(created))
+        delete standIn.data();
+}
+
+QString AppFixture::programFolder()
+{
+    return QStringLiteral(LUMORO_TEST_DATA_DIR) + u"/"_s;
+}
+
+ActivityCatalog AppFixture::standIns(std::initializer_list<Activity> activities)
+{
+    ActivityCatalog catalog;
+    for (Activity activity : activities) {
+        catalog.add(activity, [this, activity](ProgramState&, QWidget* parent, const ActivityRequest& request) {
+            auto* standIn = new StandInWindow(activity, request, parent);
+            created.append(standIn);
+            createdOrder.append(activity);
+            return standIn;
+        });
+    }
+    return catalog;
+}
+
+Tfrm_Main& AppFixture::start(ActivityCatalog catalog)
+{
+    window = StartProgram(services, programFolder(), std::move(catalog));
+    return *window;
+}
+
+StandInWindow* AppFixture::lastCreated(Activity activity) const
+{
+    for (auto it = created.crbegin(); it != created.crend(); ++it) {
+        if (!it->isNull() && (*it)->activity == activity)
+            return it->data();
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* AppFixture::item(std::initializer_list<int> path) const
+{
+    QTreeWidgetItem* node = nullptr;
+    for (int position : path)
+        node = node == nullptr ? window->tv_mulu->topLevelItem(position) : node->child(position);
+    return node;
+}
+
+} // namespace lumoro::testing
