@@ -10,10 +10,9 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <pugixml.hpp>
-
 #include <cstdio>
 #include <map>
+#include <pugixml.hpp>
 #include <sstream>
 #include <string>
 
@@ -38,25 +37,30 @@ QByteArray generatedVolume()
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<hanzi>\r\n";
     for (int i = 0; i < kWords; ++i) {
         const int lesson = i / kWordsPerLesson;
-        const QByteArray tag = "lesson" + QByteArray::number(lesson / 6 + 1) + QByteArray::number(lesson % 6 + 1).rightJustified(2, '0');
+        const QByteArray tag = "lesson" + QByteArray::number(lesson / 6 + 1)
+            + QByteArray::number(lesson % 6 + 1).rightJustified(2, '0');
         const QString word = u"word%1"_s.arg(i);
         xml += "  <" + tag + " English=\"" + stored(word) + "\" Chinese=\"" + stored(u"词语第%1号"_s.arg(i))
-            + "\" info=\"" + stored(u"这是单词 %1 的解释，包括用法和例子。"_s.arg(word)) + "\" yinbiao=\"[ˈwɜːd]\" Fav=\"\""
-            + " TestRight=\"" + QByteArray::number(i % 3) + "\" TestTotal=\"" + QByteArray::number(i % 5) + "\"";
+            + "\" info=\"" + stored(u"这是单词 %1 的解释，包括用法和例子。"_s.arg(word))
+            + "\" yinbiao=\"[ˈwɜːd]\" Fav=\"\"" + " TestRight=\"" + QByteArray::number(i % 3)
+            + "\" TestTotal=\"" + QByteArray::number(i % 5) + "\"";
         for (int slot = 1; slot <= 5; ++slot) {
             const QByteArray n = QByteArray::number(slot);
             const bool used = slot <= 2;
-            xml += " juzi" + n + "=\"" + (used ? stored(u"This is the %1 sentence for %2."_s.arg(slot).arg(word)) : QByteArray())
-                + "\" juyi" + n + "=\"" + (used ? stored(u"这是%1的第%2个例句。"_s.arg(word).arg(slot)) : QByteArray())
-                + "\" snd_juzi" + n + "=\"" + (used ? stored(u"1:%1.25,1:%2.75"_s.arg(slot * 2).arg(slot * 2 + 1)) : QByteArray())
-                + "\"";
+            xml += " juzi" + n + "=\""
+                + (used ? stored(u"This is the %1 sentence for %2."_s.arg(slot).arg(word)) : QByteArray())
+                + "\" juyi" + n + "=\""
+                + (used ? stored(u"这是%1的第%2个例句。"_s.arg(word).arg(slot)) : QByteArray())
+                + "\" snd_juzi" + n + "=\""
+                + (used ? stored(u"1:%1.25,1:%2.75"_s.arg(slot * 2).arg(slot * 2 + 1)) : QByteArray()) + "\"";
         }
         xml += "/>\r\n";
     }
     return xml + "</hanzi>\r\n";
 }
 
-struct StringWriter : pugi::xml_writer {
+struct StringWriter : pugi::xml_writer
+{
     std::string bytes;
     void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), size); }
 };
@@ -96,7 +100,8 @@ void PugixmlLoadAndDurableSave(benchmark::State& state)
 void UpdateWordAttributes(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(lumoro::UpdateWordAttributes(g_file, 1500, u"TestTotal"_s, u"1"_s, u"TestRight"_s, u"1"_s));
+        benchmark::DoNotOptimize(
+            lumoro::UpdateWordAttributes(g_file, 1500, u"TestTotal"_s, u"1"_s, u"TestRight"_s, u"1"_s));
 }
 
 BENCHMARK(PugixmlLoad)->Unit(benchmark::kMillisecond);
@@ -105,7 +110,8 @@ BENCHMARK(PugixmlLoadAndDurableSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(UpdateWordAttributes)->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's real time per iteration so the ratios can be printed after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public benchmark::ConsoleReporter
+{
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -125,11 +131,13 @@ public:
             return;
         std::printf("%-20s / %-25s  real %7.3f / %7.3f ms = %.2fx   cpu %7.3f / %7.3f ms = %.2fx\n",
             measured.c_str(), baseline.c_str(), m->second.real * 1e3, b->second.real * 1e3,
-            m->second.real / b->second.real, m->second.cpu * 1e3, b->second.cpu * 1e3, m->second.cpu / b->second.cpu);
+            m->second.real / b->second.real, m->second.cpu * 1e3, b->second.cpu * 1e3,
+            m->second.cpu / b->second.cpu);
     }
 
 private:
-    struct Times {
+    struct Times
+    {
         double real = 0; // seconds per iteration
         double cpu = 0;
     };

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,12 +16,12 @@ namespace lumoro {
 
 namespace {
 
-class Fd {
+class Fd
+{
 public:
     explicit Fd(int fd = -1)
         : m_fd(fd)
-    {
-    }
+    { }
     ~Fd() { reset(); }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
@@ -86,7 +85,8 @@ bool SaveFileAtomically(const QString& path, QByteArrayView bytes, QString* erro
     const QString target = finalTarget(path);
     const auto fail = [&](const QString& step) {
         if (error)
-            *error = u"cannot save "_s + path + u": "_s + step + u": "_s + QString::fromLocal8Bit(std::strerror(errno));
+            *error = u"cannot save "_s + path + u": "_s + step + u": "_s
+                + QString::fromLocal8Bit(std::strerror(errno));
         return false;
     };
 
@@ -97,7 +97,9 @@ bool SaveFileAtomically(const QString& path, QByteArrayView bytes, QString* erro
     if (!dir.valid())
         return fail(u"open folder"_s);
 
-    struct stat old {};
+    struct stat old
+    {
+    };
     const bool hasOld = ::fstatat(dir.get(), name.constData(), &old, 0) == 0;
     if (hasOld && !S_ISREG(old.st_mode)) {
         errno = EINVAL;
@@ -115,7 +117,8 @@ bool SaveFileAtomically(const QString& path, QByteArrayView bytes, QString* erro
     if (!unnamed) {
         for (int attempt = 0; attempt < 16 && !file.valid(); ++attempt) {
             tempName = temporaryName(name);
-            file.reset(::openat(dir.get(), tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+            file.reset(
+                ::openat(dir.get(), tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
             if (!file.valid() && errno != EEXIST)
                 break;
         }
@@ -133,8 +136,7 @@ bool SaveFileAtomically(const QString& path, QByteArrayView bytes, QString* erro
 
     if (hasOld) {
         // Keep the owner where we may (we may not unless privileged; that is fine), then the mode.
-        if (::fchown(file.get(), old.st_uid, old.st_gid) != 0) {
-        }
+        if (::fchown(file.get(), old.st_uid, old.st_gid) != 0) { }
         if (::fchmod(file.get(), old.st_mode & 07777) != 0)
             return discard(u"set permissions"_s);
     }
@@ -148,7 +150,9 @@ bool SaveFileAtomically(const QString& path, QByteArrayView bytes, QString* erro
         bool linked = false;
         for (int attempt = 0; attempt < 16 && !linked; ++attempt) {
             tempName = temporaryName(name);
-            linked = ::linkat(AT_FDCWD, procPath.constData(), dir.get(), tempName.constData(), AT_SYMLINK_FOLLOW) == 0;
+            linked
+                = ::linkat(AT_FDCWD, procPath.constData(), dir.get(), tempName.constData(), AT_SYMLINK_FOLLOW)
+                == 0;
             if (!linked && errno != EEXIST)
                 break;
         }

@@ -90,11 +90,12 @@ QString LessonTagFor(int unitNumber, int lessonNumber)
 
 QString VolumeWordFilePath(const QString& programFolder, const QString& editionCode, int volumeOrdinal)
 {
-    return dataFolder(programFolder, editionCode) + u"xml/hanzi"_s + QString::number(volumeOrdinal) + u".xml"_s;
+    return dataFolder(programFolder, editionCode) + u"xml/hanzi"_s + QString::number(volumeOrdinal)
+        + u".xml"_s;
 }
 
-std::optional<LessonContext> LessonContextFor(
-    const CourseTree& tree, const LessonPosition& position, const QString& programFolder, const QString& editionCode)
+std::optional<LessonContext> LessonContextFor(const CourseTree& tree, const LessonPosition& position,
+    const QString& programFolder, const QString& editionCode)
 {
     const CourseNode* volume = tree.nodeAt({ position.volume });
     const CourseNode* unit = tree.nodeAt({ position.volume, position.unit });
@@ -134,7 +135,8 @@ QString MovieBaseDir(const QString& programFolder)
 
 QString WordSoundPath(const QString& programFolder, const QString& editionCode, const QString& text)
 {
-    return ResolveContentPath(dataFolder(programFolder, editionCode) + u"sound/"_s + EncodeSafeText(text) + u".mp3"_s);
+    return ResolveContentPath(
+        dataFolder(programFolder, editionCode) + u"sound/"_s + EncodeSafeText(text) + u".mp3"_s);
 }
 
 QString WordSoundUrl(const QString& programFolder, const QString& editionCode, const QString& text)

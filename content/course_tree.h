@@ -15,7 +15,8 @@
 namespace lumoro {
 
 // One node of the table of contents: a volume (depth 0), unit (depth 1) or lesson (depth 2, a leaf).
-struct CourseNode {
+struct CourseNode
+{
     QString text; // caption; for units and lessons also a folder or file name
     int ImageIndex = 0; // picture index in the tree's image list (0..2)
     int SelectedIndex = 0; // picture index while selected
@@ -24,7 +25,8 @@ struct CourseNode {
     bool operator==(const CourseNode&) const = default;
 };
 
-struct CourseTree {
+struct CourseTree
+{
     QList<CourseNode> volumes; // the children of unit.xml's document element, in document order
 
     bool isEmpty() const { return volumes.isEmpty(); }
@@ -42,7 +44,8 @@ CourseTree LoadCourseTree(const QString& path);
 QString CourseTreePath(const QString& programFolder, const QString& editionCode);
 
 // Where a lesson sits: 0-based positions of its volume, unit and lesson among their siblings.
-struct LessonPosition {
+struct LessonPosition
+{
     int volume = 0;
     int unit = 0;
     int lesson = 0;
@@ -63,7 +66,8 @@ QString VolumeWordFilePath(const QString& programFolder, const QString& editionC
 // What selecting a lesson sets, read by every activity. The volume/unit/lesson numbers are the
 // 1-based positions of the nodes among their siblings, so the first lesson of the first unit of
 // the first volume maps to hanzi1.xml and lesson101.
-struct LessonContext {
+struct LessonContext
+{
     QString VolumeWordFile; // <program>Data/<Edition>/xml/hanzi<VolumeOrdinal>.xml
     QString LessonTag; // "lesson" + unit number + two-digit lesson number
     QString LessonDisplayName; // volume caption + "→【" + lesson caption + "】"
@@ -80,8 +84,8 @@ struct LessonContext {
 // The context of the node at {volume, unit, lesson}, or std::nullopt when that node does not exist
 // or has children (only a leaf at lesson depth is a lesson; selecting anything else leaves the
 // current context as it is).
-std::optional<LessonContext> LessonContextFor(
-    const CourseTree& tree, const LessonPosition& position, const QString& programFolder, const QString& editionCode);
+std::optional<LessonContext> LessonContextFor(const CourseTree& tree, const LessonPosition& position,
+    const QString& programFolder, const QString& editionCode);
 
 // The folder of the executable in the form game movies are given: the program folder with its
 // trailing separator, every ":\" replaced by "|/" and then every "\" by "/" (C:\Apps\Learn\ ->

@@ -22,7 +22,8 @@ QString foldedName(QStringView name)
 QString unquoted(QStringView value)
 {
     value = value.trimmed();
-    if (value.size() >= 2 && value.front() == value.back() && (value.front() == u'"' || value.front() == u'\''))
+    if (value.size() >= 2 && value.front() == value.back()
+        && (value.front() == u'"' || value.front() == u'\''))
         value = value.sliced(1, value.size() - 2);
     return value.toString();
 }

@@ -12,7 +12,8 @@
 
 namespace lumoro {
 
-class IniFile {
+class IniFile
+{
 public:
     IniFile() = default;
 

@@ -57,8 +57,9 @@ QList<NewWordRow> ListNewWords(const QString& volumeWordFile)
         row.English = DecodeSafeText(detail::Utf8Text(word.attribute("English").value()));
         row.Chinese = DecodeSafeText(detail::Utf8Text(word.attribute("Chinese").value()));
         row.yinbiao = detail::Utf8Text(word.attribute("yinbiao").value());
-        const PracticeFigures figures = PracticeFiguresFor(detail::Utf8Text(word.attribute("TestTotal").value()),
-            detail::Utf8Text(word.attribute("TestRight").value()));
+        const PracticeFigures figures
+            = PracticeFiguresFor(detail::Utf8Text(word.attribute("TestTotal").value()),
+                detail::Utf8Text(word.attribute("TestRight").value()));
         row.practiceCount = figures.practiceCount;
         row.accuracy = figures.accuracy;
         row.nodeIndex = index;

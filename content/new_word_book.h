@@ -23,7 +23,8 @@ bool AddNewWord(const QString& volumeWordFile, int nodeIndex, QString* error = n
 bool RemoveNewWord(const QString& volumeWordFile, int nodeIndex, QString* error = nullptr);
 
 // One row of the new-word book list.
-struct NewWordRow {
+struct NewWordRow
+{
     int ordinal = 0; // 1-based among the rows listed
     QString English; // decoded
     QString Chinese; // decoded
@@ -43,7 +44,8 @@ struct NewWordRow {
 QList<NewWordRow> ListNewWords(const QString& volumeWordFile);
 
 // The practice count and accuracy texts of a row, from the stored "TestTotal" and "TestRight".
-struct PracticeFigures {
+struct PracticeFigures
+{
     QString practiceCount;
     QString accuracy;
 };

@@ -2,9 +2,8 @@
 
 #include <QStringDecoder>
 
-#include <iconv.h>
-
 #include <cerrno>
+#include <iconv.h>
 
 namespace lumoro {
 
@@ -36,8 +35,8 @@ QString gbkThroughIconv(const QByteArray& bytes)
         char* outPtr = out.data();
         size_t outLeft = size_t(out.size());
         const size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        text += QString::fromUtf16(reinterpret_cast<const char16_t*>(out.constData()),
-            (out.size() - qsizetype(outLeft)) / 2);
+        text += QString::fromUtf16(
+            reinterpret_cast<const char16_t*>(out.constData()), (out.size() - qsizetype(outLeft)) / 2);
         if (rc == size_t(-1) && errno != E2BIG) {
             // An undecodable byte: mark it and go on with the next one.
             text += QChar(QChar::ReplacementCharacter);

@@ -51,9 +51,9 @@ std::optional<GradeStart> GradeStartFor(const QString& rcLabel, const QString& g
 
 QString VolumeCaption(int volumeNo)
 {
-    static const char16_t* const kCaptions[12] = { u"一年级上册", u"一年级下册", u"二年级上册", u"二年级下册",
-        u"三年级上册", u"三年级下册", u"四年级上册", u"四年级下册", u"五年级上册", u"五年级下册", u"六年级上册",
-        u"六年级下册" };
+    static const char16_t* const kCaptions[12]
+        = { u"一年级上册", u"一年级下册", u"二年级上册", u"二年级下册", u"三年级上册", u"三年级下册",
+              u"四年级上册", u"四年级下册", u"五年级上册", u"五年级下册", u"六年级上册", u"六年级下册" };
     if (volumeNo < 1 || volumeNo > 12)
         return {};
     return QString::fromUtf16(kCaptions[volumeNo - 1]);
@@ -92,7 +92,8 @@ VolumeMenus VolumeMenusFor(const GradeStart& gradeStart)
         for (const AvailableVolume& volume : AvailableVolumes(gradeStart)) {
             const int i = volume.ordinal - 1;
             menus.training[i] = shownItem(volume.ordinal, volume.caption);
-            menus.newWordPractice[i] = shownItem(volume.ordinal, volume.caption + u"__生词"_s, volume.caption);
+            menus.newWordPractice[i]
+                = shownItem(volume.ordinal, volume.caption + u"__生词"_s, volume.caption);
         }
         menus.singleNewWordItemHint = VolumeCaption(gradeStart.mode == u"3" ? 5 : 1);
         return menus;
@@ -119,7 +120,8 @@ QStringList PageLabels(const IniFile& settingsFile, int volumeOrdinal)
 
 bool TextbookLoad::endsProgram() const
 {
-    return std::any_of(failures.cbegin(), failures.cend(), [](const SettingsLoadFailure& f) { return f.endsProgram; });
+    return std::any_of(
+        failures.cbegin(), failures.cend(), [](const SettingsLoadFailure& f) { return f.endsProgram; });
 }
 
 QString SettingsFilePath(const QString& programFolder, const QString& settingsCode)

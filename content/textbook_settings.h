@@ -24,7 +24,8 @@
 namespace lumoro {
 
 // Every key of the settings file with its default (used when the key is missing).
-struct TextbookSettings {
+struct TextbookSettings
+{
     bool DianDu = true; // lesson-study button shows the lesson menu movie first
     QString JiaoCai = QStringLiteral(u"人民教育出版社(PEP版)"); // edition display name
     QString RCLabel = QStringLiteral("P"); // edition family letters, first half of the grade key
@@ -43,7 +44,8 @@ struct TextbookSettings {
 // How an edition's volumes are laid out: "3" (grade 3 up, 8 volumes, VolumeNo 5..12), "1" (grade 1
 // up, 12 volumes) or "0" (one volume, VolumeNo = startVolume). The default is the program's value
 // before any edition is loaded.
-struct GradeStart {
+struct GradeStart
+{
     QString mode = QStringLiteral("3");
     int startVolume = 5;
 
@@ -61,7 +63,8 @@ QString VolumeCaption(int volumeNo);
 // The VolumeOrdinal of an absolute volume in an edition, or 0 when the edition has no such volume.
 int VolumeOrdinal(const GradeStart& gradeStart, int volumeNo);
 
-struct AvailableVolume {
+struct AvailableVolume
+{
     int ordinal = 0; // VolumeOrdinal
     int volumeNo = 0; // VolumeNo
     QString caption; // VolumeCaption(volumeNo); empty for a single volume outside 1..12
@@ -73,13 +76,15 @@ struct AvailableVolume {
 QList<AvailableVolume> AvailableVolumes(const GradeStart& gradeStart);
 
 // The main window's volume menus for an edition: pure data, the window applies it.
-struct VolumeMenuItem {
+struct VolumeMenuItem
+{
     int tag = 0; // the item's VolumeOrdinal, 1..12 in every mode
     QString caption; // empty for hidden items
     QString hint; // empty when none is set
     bool visible = false;
 };
-struct VolumeMenus {
+struct VolumeMenus
+{
     std::array<VolumeMenuItem, 12> training; // comprehensive-training items
     std::array<VolumeMenuItem, 12> newWordPractice; // caption + "__生词", hint the plain caption
     bool trainingHasDropDown = true; // false in mode "0": the button starts training directly
@@ -100,7 +105,8 @@ QStringList PageLabels(const IniFile& settingsFile, int volumeOrdinal);
 QStringList SplitSettingsList(const QString& value);
 
 // A failure of loading an edition, with the message box text and title verbatim.
-struct SettingsLoadFailure {
+struct SettingsLoadFailure
+{
     AppError error;
     // true: "无法载入软件核心文件。" — show it and end the program at once; loading stopped.
     // false: "无法载入软件所需资源！…" — show it, mark the main window "程序错误" and close it;
@@ -109,7 +115,8 @@ struct SettingsLoadFailure {
 };
 
 // Everything that loading an edition sets.
-struct TextbookLoad {
+struct TextbookLoad
+{
     TextbookSettings settings;
     GradeStart gradeStart;
     CourseTree courseTree; // empty when unit.xml is missing or malformed (no message)

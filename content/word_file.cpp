@@ -117,9 +117,12 @@ WordSentences ReadWordSentences(const QString& file, int nodeIndex)
 
     WordSentences sentences;
     for (int slot = 1; slot <= kSentenceSlots; ++slot) {
-        sentences.sentences.append(decoded(required(word, slotName("juzi", slot).constData(), file, nodeIndex)));
-        sentences.translations.append(decoded(required(word, slotName("juyi", slot).constData(), file, nodeIndex)));
-        const auto [start, end] = sentenceTimes(decoded(required(word, slotName("snd_juzi", slot).constData(), file, nodeIndex)));
+        sentences.sentences.append(
+            decoded(required(word, slotName("juzi", slot).constData(), file, nodeIndex)));
+        sentences.translations.append(
+            decoded(required(word, slotName("juyi", slot).constData(), file, nodeIndex)));
+        const auto [start, end]
+            = sentenceTimes(decoded(required(word, slotName("snd_juzi", slot).constData(), file, nodeIndex)));
         sentences.starts.append(start);
         sentences.ends.append(end);
     }
@@ -149,7 +152,8 @@ QList<WordEntry> ReadWordEntries(const QString& file)
             SentenceEntry& sentence = entry.sentences[size_t(slot - 1)];
             sentence.sentence = decoded(word.attribute(slotName("juzi", slot).constData()).value());
             sentence.translation = decoded(word.attribute(slotName("juyi", slot).constData()).value());
-            std::tie(sentence.start, sentence.end) = sentenceTimes(decoded(word.attribute(slotName("snd_juzi", slot).constData()).value()));
+            std::tie(sentence.start, sentence.end)
+                = sentenceTimes(decoded(word.attribute(slotName("snd_juzi", slot).constData()).value()));
         }
         entries.append(entry);
     }

@@ -25,7 +25,8 @@
 namespace lumoro {
 
 // One of the five example-sentence slots of a word; empty texts where the slot has no content.
-struct SentenceEntry {
+struct SentenceEntry
+{
     QString sentence; // "juzi<n>", decoded
     QString translation; // "juyi<n>", decoded
     QString start; // first half of "snd_juzi<n>" decoded and split at ",", e.g. "0:03.5"
@@ -35,7 +36,8 @@ struct SentenceEntry {
 };
 
 // One word record. Missing attributes read as empty texts here.
-struct WordEntry {
+struct WordEntry
+{
     int nodeIndex = 0;
     QString elementName; // e.g. "lesson101"
     QString English; // decoded
@@ -50,7 +52,8 @@ struct WordEntry {
 
 // The words of one lesson as eight parallel lists in file order: entry i of each list belongs to
 // the same word.
-struct LessonWordLists {
+struct LessonWordLists
+{
     QStringList English; // decoded
     QStringList Chinese; // decoded
     QStringList Info; // "info", decoded
@@ -66,12 +69,14 @@ struct LessonWordLists {
 
 // Wrong answers for the listen-and-choose game: the 2nd to 5th words of the volume (positions 1..4),
 // whatever lesson they belong to.
-struct FillerWords {
+struct FillerWords
+{
     QStringList English; // decoded
     QStringList Chinese; // decoded
 };
 
-struct LessonWords {
+struct LessonWords
+{
     LessonWordLists lists;
     FillerWords fillers;
 };
@@ -93,7 +98,8 @@ QStringList ReadAttributeList(const QString& file, const QString& tag, const QSt
 // start times, end times. A "snd_juzi" value that does not split into exactly two parts at ","
 // gives two empty times. Throws AppError when the file cannot be read or parsed, there is no word
 // at nodeIndex, or the word lacks one of the 15 sentence attributes.
-struct WordSentences {
+struct WordSentences
+{
     QStringList sentences;
     QStringList translations;
     QStringList starts;
@@ -108,7 +114,8 @@ QList<WordEntry> ReadWordEntries(const QString& file);
 // One change to a word record. Increment reads the attribute as a decimal integer (missing or not a
 // number counts as 0), adds 1 and writes the decimal text; Set writes value as it is. A missing
 // attribute is added at the end of the element's start tag.
-struct AttributeChange {
+struct AttributeChange
+{
     enum class Kind { Set, Increment };
     int nodeIndex = 0;
     QString name;
@@ -122,7 +129,8 @@ struct AttributeChange {
 // The save is atomic (atomic_file.h). Returns false and writes nothing when the file cannot be
 // read or parsed, a nodeIndex has no word, a name is not a valid attribute name, or the save fails;
 // *error (when given) then says why. An empty list of changes writes nothing and returns true.
-bool ChangeWordAttributes(const QString& file, const QList<AttributeChange>& changes, QString* error = nullptr);
+bool ChangeWordAttributes(
+    const QString& file, const QList<AttributeChange>& changes, QString* error = nullptr);
 
 // Changes up to two attributes of one word and saves the file. A name empty after trimming is
 // skipped. "TestTotal" and "TestRight" are counters: their value argument is ignored and the
@@ -130,7 +138,8 @@ bool ChangeWordAttributes(const QString& file, const QList<AttributeChange>& cha
 // Drills pass ("TestTotal", "1") and, for a right answer, ("TestRight", "1"); adding to the
 // new-word book passes ("Fav", "1"). Returns false (file unchanged) as ChangeWordAttributes does;
 // callers that only count answers may ignore it, callers that confirm to the pupil must not.
-bool UpdateWordAttributes(const QString& file, int nodeIndex, const QString& firstName, const QString& firstValue,
-    const QString& secondName = {}, const QString& secondValue = {}, QString* error = nullptr);
+bool UpdateWordAttributes(const QString& file, int nodeIndex, const QString& firstName,
+    const QString& firstValue, const QString& secondName = {}, const QString& secondValue = {},
+    QString* error = nullptr);
 
 } // namespace lumoro

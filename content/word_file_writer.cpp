@@ -21,14 +21,16 @@ namespace lumoro {
 
 namespace {
 
-struct Edit {
+struct Edit
+{
     qsizetype offset = 0;
     qsizetype length = 0; // bytes replaced
     QByteArray replacement;
 };
 
 // The final value of one attribute of one word after all changes to it.
-struct Target {
+struct Target
+{
     int nodeIndex = 0;
     QByteArray name;
     QString value;
@@ -99,12 +101,12 @@ QString incremented(const QString& stored)
     return QString::number((ok ? count : 0) + 1);
 }
 
-class Splice {
+class Splice
+{
 public:
     explicit Splice(QString* error)
         : m_error(error)
-    {
-    }
+    { }
 
     // The bytes of original with the targets written; empty with *error set when that is impossible.
     std::optional<QByteArray> apply(const QByteArray& original, const QList<AttributeChange>& changes)
@@ -135,7 +137,8 @@ public:
             if (!addEdit(words[size_t(target.nodeIndex)], target, edits))
                 return std::nullopt;
         }
-        std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.offset < b.offset; });
+        std::stable_sort(
+            edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.offset < b.offset; });
 
         QByteArray spliced;
         spliced.reserve(m_utf8.size() + 64);
@@ -164,7 +167,8 @@ private:
 
     QStringConverter::Encoding utf16Encoding() const
     {
-        return m_form.form == detail::XmlByteForm::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+        return m_form.form == detail::XmlByteForm::Utf16LE ? QStringConverter::Utf16LE
+                                                           : QStringConverter::Utf16BE;
     }
 
     // UTF-16 files are rewritten through UTF-8 and back, which is exact for well-formed UTF-16.
@@ -196,7 +200,8 @@ private:
         return bytes;
     }
 
-    std::optional<QList<Target>> finalValues(const std::vector<pugi::xml_node>& words, const QList<AttributeChange>& changes)
+    std::optional<QList<Target>> finalValues(
+        const std::vector<pugi::xml_node>& words, const QList<AttributeChange>& changes)
     {
         QList<Target> targets;
         for (const AttributeChange& change : changes) {
@@ -212,7 +217,8 @@ private:
                 targets.append({ change.nodeIndex, name, QString::fromUtf8(stored) });
                 target = targets.end() - 1;
             }
-            target->value = change.kind == AttributeChange::Kind::Increment ? incremented(target->value) : change.value;
+            target->value
+                = change.kind == AttributeChange::Kind::Increment ? incremented(target->value) : change.value;
         }
         return targets;
     }
@@ -248,7 +254,8 @@ private:
             --i;
         const qsizetype nameLength = qsizetype(std::strlen(name));
         const qsizetype nameStart = i - nameLength + 1;
-        if (nameStart < 1 || std::memcmp(bytes + nameStart, name, size_t(nameLength)) != 0 || !isSpace(bytes[nameStart - 1]))
+        if (nameStart < 1 || std::memcmp(bytes + nameStart, name, size_t(nameLength)) != 0
+            || !isSpace(bytes[nameStart - 1]))
             return -1;
         return m_utf8.indexOf(*quote, valueStart);
     }
@@ -284,7 +291,8 @@ private:
         }
         if (!tagContinuesAt(at))
             return layoutError();
-        edits.push_back({ at, 0, ' ' + target.name + "=\"" + escapedValue(target.value, '"', asciiOnly) + '"' });
+        edits.push_back(
+            { at, 0, ' ' + target.name + "=\"" + escapedValue(target.value, '"', asciiOnly) + '"' });
         return true;
     }
 
@@ -328,11 +336,12 @@ bool ChangeWordAttributes(const QString& file, const QList<AttributeChange>& cha
     return SaveFileAtomically(path, *changed, error);
 }
 
-bool UpdateWordAttributes(const QString& file, int nodeIndex, const QString& firstName, const QString& firstValue,
-    const QString& secondName, const QString& secondValue, QString* error)
+bool UpdateWordAttributes(const QString& file, int nodeIndex, const QString& firstName,
+    const QString& firstValue, const QString& secondName, const QString& secondValue, QString* error)
 {
     QList<AttributeChange> changes;
-    for (const auto& [rawName, value] : { std::pair { &firstName, &firstValue }, std::pair { &secondName, &secondValue } }) {
+    for (const auto& [rawName, value] :
+        { std::pair { &firstName, &firstValue }, std::pair { &secondName, &secondValue } }) {
         const QString name = rawName->trimmed();
         if (name.isEmpty())
             continue;

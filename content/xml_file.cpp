@@ -26,8 +26,7 @@ QByteArray declaredEncoding(const QByteArray& bytes)
     if (key < 0)
         return {};
     qsizetype i = declaration.indexOf('=', key);
-    while (i >= 0 && ++i < declaration.size() && (declaration[i] == ' ' || declaration[i] == '\t')) {
-    }
+    while (i >= 0 && ++i < declaration.size() && (declaration[i] == ' ' || declaration[i] == '\t')) { }
     if (i < 0 || i >= declaration.size() || (declaration[i] != '"' && declaration[i] != '\''))
         return {};
     const qsizetype close = declaration.indexOf(declaration[i], i + 1);

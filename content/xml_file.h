@@ -16,7 +16,8 @@ enum class XmlByteForm {
     Gbk, // the declaration names GBK, GB2312 or GB18030
 };
 
-struct XmlForm {
+struct XmlForm
+{
     XmlByteForm form = XmlByteForm::Utf8;
     bool byteOrderMark = false; // for the UTF-16 forms
 };
@@ -24,7 +25,8 @@ struct XmlForm {
 XmlForm DetectXmlForm(const QByteArray& bytes);
 
 // A content XML file read and parsed in place. Attribute values are UTF-8 text.
-class XmlFile {
+class XmlFile
+{
 public:
     // Reads the file at path (letter case resolved). Returns false, with a reason in *error when
     // given, when it cannot be read, is not well-formed or has no document element.

@@ -28,7 +28,8 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes)
 }
 
 // One word element with every attribute a volume word file carries; texts are stored encoded.
-struct WordSpec {
+struct WordSpec
+{
     const char* element = "lesson101";
     QString english;
     QString chinese;
@@ -41,8 +42,9 @@ inline QByteArray WordElement(const WordSpec& w)
 {
     const auto enc = [](const QString& text) { return EncodeStoredText(text).toUtf8(); };
     QByteArray xml = "  <" + QByteArray(w.element) + " English=\"" + enc(w.english) + "\" Chinese=\""
-        + enc(w.chinese) + "\" info=\"" + enc(w.english + QStringLiteral(" info")) + "\" yinbiao=\"[x]\" Fav=\""
-        + w.fav.toUtf8() + "\" TestRight=\"" + w.testRight.toUtf8() + "\" TestTotal=\"" + w.testTotal.toUtf8() + "\"";
+        + enc(w.chinese) + "\" info=\"" + enc(w.english + QStringLiteral(" info"))
+        + "\" yinbiao=\"[x]\" Fav=\"" + w.fav.toUtf8() + "\" TestRight=\"" + w.testRight.toUtf8()
+        + "\" TestTotal=\"" + w.testTotal.toUtf8() + "\"";
     for (int slot = 1; slot <= 5; ++slot) {
         const QByteArray n = QByteArray::number(slot);
         xml += " juzi" + n + "=\"\" juyi" + n + "=\"\" snd_juzi" + n + "=\"\"";

@@ -26,7 +26,8 @@ const QByteArray kUnitXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 </tree>
 )";
 
-class CourseTreeTest : public ::testing::Test {
+class CourseTreeTest : public ::testing::Test
+{
 protected:
     QString folder() const { return dir.path() + u'/'; }
     QTemporaryDir dir;
@@ -76,8 +77,11 @@ TEST_F(CourseTreeTest, LessonContextFromTheLessonsPosition)
     EXPECT_FALSE(LessonContextFor(tree, { 1, 0, 0 }, u"/p/"_s, u"PQ"_s));
 
     const std::pair<std::pair<int, int>, QString> tags[] = {
-        { { 1, 1 }, u"lesson101"_s }, { { 1, 10 }, u"lesson110"_s }, { { 10, 1 }, u"lesson1001"_s },
-        { { 12, 3 }, u"lesson1203"_s }, { { 2, 100 }, u"lesson2100"_s },
+        { { 1, 1 }, u"lesson101"_s },
+        { { 1, 10 }, u"lesson110"_s },
+        { { 10, 1 }, u"lesson1001"_s },
+        { { 12, 3 }, u"lesson1203"_s },
+        { { 2, 100 }, u"lesson2100"_s },
     };
     for (const auto& [numbers, tag] : tags)
         EXPECT_EQ(LessonTagFor(numbers.first, numbers.second), tag);

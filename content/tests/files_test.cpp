@@ -5,9 +5,8 @@
 
 #include <QFileInfo>
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using namespace lumoro;
@@ -15,7 +14,8 @@ using namespace lumoro::testing;
 
 namespace {
 
-class FilesTest : public ::testing::Test {
+class FilesTest : public ::testing::Test
+{
 protected:
     QString at(const QString& relative) const { return dir.path() + u'/' + relative; }
     QStringList entries(const QString& relative = {}) const
@@ -48,7 +48,9 @@ TEST_F(FilesTest, AtomicSaveReplacesTheFileAndKeepsItsPermissions)
     QString error;
     ASSERT_TRUE(SaveFileAtomically(path, "new content", &error)) << error.toStdString();
     EXPECT_EQ(ReadBytes(path), "new content");
-    struct stat info {};
+    struct stat info
+    {
+    };
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(entries(), QStringList { u"hanzi1.xml"_s }); // no temporary file left

@@ -13,7 +13,12 @@ namespace {
 TEST(NewWordBook, IsNewWordLooksForA1Anywhere)
 {
     const std::pair<QString, bool> cases[] = {
-        { u"1"_s, true }, { u"11"_s, true }, { u" 1"_s, true }, { u""_s, false }, { u"0"_s, false }, { u"2"_s, false },
+        { u"1"_s, true },
+        { u"11"_s, true },
+        { u" 1"_s, true },
+        { u""_s, false },
+        { u"0"_s, false },
+        { u"2"_s, false },
     };
     for (const auto& [fav, expected] : cases)
         EXPECT_EQ(IsNewWord(fav), expected) << fav.toStdString();
@@ -21,15 +26,13 @@ TEST(NewWordBook, IsNewWordLooksForA1Anywhere)
 
 TEST(NewWordBook, PracticeFigures)
 {
-    struct Case {
+    struct Case
+    {
         QString total, right, count, accuracy;
     } const cases[] = {
-        { u"3"_s, u"2"_s, u"3"_s, u"66%"_s },
-        { u"3"_s, u""_s, u"3"_s, u"0%"_s },
-        { u""_s, u"2"_s, u"未练习"_s, u""_s },
-        { u"0"_s, u"0"_s, u"0"_s, u"0%"_s },
-        { u"x"_s, u"1"_s, u"x"_s, u"0%"_s },
-        { u"4"_s, u"4"_s, u"4"_s, u"100%"_s },
+        { u"3"_s, u"2"_s, u"3"_s, u"66%"_s }, { u"3"_s, u""_s, u"3"_s, u"0%"_s },
+        { u""_s, u"2"_s, u"未练习"_s, u""_s }, { u"0"_s, u"0"_s, u"0"_s, u"0%"_s },
+        { u"x"_s, u"1"_s, u"x"_s, u"0%"_s }, { u"4"_s, u"4"_s, u"4"_s, u"100%"_s },
         { u"3"_s, u"-2"_s, u"3"_s, u"-66%"_s }, // truncates toward zero
     };
     for (const Case& c : cases) {
@@ -39,16 +42,18 @@ TEST(NewWordBook, PracticeFigures)
     }
 }
 
-class NewWordBookFile : public ::testing::Test {
+class NewWordBookFile : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
-        WriteBytes(path, WordFile({
-            { "lesson101", u"apple"_s, u"苹果"_s, u"1"_s, u"2"_s, u"3"_s },
-            { "lesson101", u"pear"_s, u"梨"_s, u"0"_s, {}, {} },
-            { "lesson102", u"peach"_s, u"桃"_s, u"11"_s, {}, {} },
-            { "lesson102", u"plum"_s, u"李子"_s, {}, {}, {} },
-        }));
+        WriteBytes(path,
+            WordFile({
+                { "lesson101", u"apple"_s, u"苹果"_s, u"1"_s, u"2"_s, u"3"_s },
+                { "lesson101", u"pear"_s, u"梨"_s, u"0"_s, {}, {} },
+                { "lesson102", u"peach"_s, u"桃"_s, u"11"_s, {}, {} },
+                { "lesson102", u"plum"_s, u"李子"_s, {}, {}, {} },
+            }));
     }
     QTemporaryDir dir;
     const QString path = dir.path() + u"/hanzi1.xml"_s;

@@ -62,12 +62,14 @@ TEST(IniFile, LookupsAndDefaults)
     EXPECT_EQ(ini.readInteger(u"BasicSet"_s, u"Missing"_s, 1134), 1134);
     EXPECT_TRUE(ini.readBool(u"BasicSet"_s, u"Missing"_s, true));
     EXPECT_TRUE(ini.readBool(u"BasicSet"_s, u"Neg"_s, false));
-    EXPECT_EQ(SplitSettingsList(ini.readString(u"Book"_s, u"page"_s)), (QStringList { u"1"_s, u"2"_s, u"3"_s }));
+    EXPECT_EQ(
+        SplitSettingsList(ini.readString(u"Book"_s, u"page"_s)), (QStringList { u"1"_s, u"2"_s, u"3"_s }));
 }
 
 TEST(GradeStart, KeysAreComparedWholeAndWithoutCase)
 {
-    struct Case {
+    struct Case
+    {
         QString rcLabel, gBegin;
         std::optional<GradeStart> expected;
     } const cases[] = {
@@ -80,7 +82,8 @@ TEST(GradeStart, KeysAreComparedWholeAndWithoutCase)
         { u"W"_s, u"3"_s, GradeStart { u"0"_s, 3 } },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GradeStartFor(c.rcLabel, c.gBegin), c.expected) << QString(c.rcLabel + c.gBegin).toStdString();
+        EXPECT_EQ(GradeStartFor(c.rcLabel, c.gBegin), c.expected)
+            << QString(c.rcLabel + c.gBegin).toStdString();
 }
 
 TEST(Volumes, ListsOrdinalsAndCaptionsPerMode)
@@ -95,8 +98,12 @@ TEST(Volumes, ListsOrdinalsAndCaptionsPerMode)
     EXPECT_EQ(AvailableVolumes({ u"0"_s, 5 }), (QList<AvailableVolume> { { 1, 5, u"三年级上册"_s } }));
 
     const std::tuple<GradeStart, int, int> ordinals[] = {
-        { { u"3"_s, 5 }, 5, 1 }, { { u"3"_s, 5 }, 12, 8 }, { { u"3"_s, 5 }, 4, 0 },
-        { { u"1"_s, 1 }, 7, 7 }, { { u"0"_s, 9 }, 9, 1 }, { { u"0"_s, 9 }, 5, 0 },
+        { { u"3"_s, 5 }, 5, 1 },
+        { { u"3"_s, 5 }, 12, 8 },
+        { { u"3"_s, 5 }, 4, 0 },
+        { { u"1"_s, 1 }, 7, 7 },
+        { { u"0"_s, 9 }, 9, 1 },
+        { { u"0"_s, 9 }, 5, 0 },
     };
     for (const auto& [gradeStart, volumeNo, ordinal] : ordinals)
         EXPECT_EQ(VolumeOrdinal(gradeStart, volumeNo), ordinal) << gradeStart.mode.toStdString() << volumeNo;
@@ -129,7 +136,8 @@ TEST(Volumes, MenusPerMode)
     EXPECT_EQ(VolumeMenusFor({ u"0"_s, 13 }).singleNewWordItemHint, std::nullopt);
 }
 
-class LoadEdition : public ::testing::Test {
+class LoadEdition : public ::testing::Test
+{
 protected:
     QString folder() const { return dir.path() + u'/'; }
     void settings(const QString& text, const QString& code = u"PQ"_s)
@@ -146,7 +154,8 @@ TEST_F(LoadEdition, ReadsEveryValueAndTheCourseTree)
     settings(u"[BasicSet]\nDianDu=0\nJiaoCai=外研版\nRCLabel=W\nGBegin=1Q\nBanBen=W1\nibook_height=900\n"
              u"[Book]\npage="_s
         + kPages12 + u"\npage2=1, 2 ,封面\n"_s);
-    WriteBytes(folder() + u"Data/w1/XML/unit.xml"_s, R"(<u><v text="一年级上册" ImageIndex="0" SelectedIndex="2"/></u>)");
+    WriteBytes(folder() + u"Data/w1/XML/unit.xml"_s,
+        R"(<u><v text="一年级上册" ImageIndex="0" SelectedIndex="2"/></u>)");
 
     const TextbookLoad load = LoadTextbookSettings(dir.path(), u"PQ"_s);
     EXPECT_TRUE(load.failures.isEmpty());
@@ -167,7 +176,8 @@ TEST_F(LoadEdition, ReadsEveryValueAndTheCourseTree)
 
 TEST_F(LoadEdition, PageListsAndMissingFiles)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         QString page; // the "page" line; empty: no settings file at all
         bool fails;
@@ -186,7 +196,8 @@ TEST_F(LoadEdition, PageListsAndMissingFiles)
         const TextbookLoad load = LoadTextbookSettings(folder(), u"PQ"_s);
         ASSERT_EQ(load.failures.size(), c.fails ? 1 : 0) << c.what;
         if (c.fails) {
-            EXPECT_EQ(load.failures[0].error.message(), u"无法载入软件所需资源！\r\r请重新安装软件，或联系客服"_s);
+            EXPECT_EQ(
+                load.failures[0].error.message(), u"无法载入软件所需资源！\r\r请重新安装软件，或联系客服"_s);
             EXPECT_EQ(load.failures[0].error.title(), u"程序错误！"_s);
             EXPECT_FALSE(load.endsProgram()) << c.what;
         }

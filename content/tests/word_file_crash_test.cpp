@@ -8,12 +8,10 @@
 #include <QDir>
 
 #include <csignal>
+#include <gtest/gtest.h>
 #include <random>
-
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using namespace lumoro;
@@ -75,7 +73,8 @@ TEST(WordFileCrash, KilledWritersLeaveOldOrNewCounters)
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed on its own, exit status " << WEXITSTATUS(status);
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "the writer failed on its own, exit status " << WEXITSTATUS(status);
         saved += readReports(pipeFds[0], -1);
         ::close(pipeFds[0]);
 
@@ -83,7 +82,8 @@ TEST(WordFileCrash, KilledWritersLeaveOldOrNewCounters)
         ASSERT_EQ(now.size(), original.size());
         const long long total = now[kWord].TestTotal.toLongLong();
         // The kill may strike after a save reached the disk but before it was reported.
-        ASSERT_TRUE(total == saved || total == saved + 1) << "kill " << kill << ": " << total << " vs " << saved;
+        ASSERT_TRUE(total == saved || total == saved + 1)
+            << "kill " << kill << ": " << total << " vs " << saved;
         ASSERT_EQ(now[kWord].TestRight, now[kWord].TestTotal) << "both counters are written in one save";
         saved = total;
         for (int i : { 0, kWord - 1, kWord + 1, 39 }) {

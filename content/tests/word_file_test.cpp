@@ -13,7 +13,8 @@ using namespace lumoro::testing;
 
 namespace {
 
-class WordFileTest : public ::testing::Test {
+class WordFileTest : public ::testing::Test
+{
 protected:
     QString path(const QString& name = u"hanzi1.xml"_s) const { return dir.path() + u'/' + name; }
     QString write(const QByteArray& bytes, const QString& name = u"hanzi1.xml"_s)
@@ -68,10 +69,12 @@ TEST_F(WordFileTest, ReadLessonWordsRefusesFilesThatCannotServeALesson)
     QByteArray fillerWithoutChinese = good;
     const qsizetype cat = fillerWithoutChinese.indexOf("<lesson201");
     fillerWithoutChinese.replace(fillerWithoutChinese.indexOf("Chinese=", cat), 8, "Chinois=");
-    const QByteArray fourWords = WordFile({ { "lesson101", u"a"_s, u"甲"_s, {}, {}, {} }, { "x", u"b"_s, u"乙"_s, {}, {}, {} },
-        { "x", u"c"_s, u"丙"_s, {}, {}, {} }, { "x", u"d"_s, u"丁"_s, {}, {}, {} } });
+    const QByteArray fourWords
+        = WordFile({ { "lesson101", u"a"_s, u"甲"_s, {}, {}, {} }, { "x", u"b"_s, u"乙"_s, {}, {}, {} },
+            { "x", u"c"_s, u"丙"_s, {}, {}, {} }, { "x", u"d"_s, u"丁"_s, {}, {}, {} } });
 
-    struct Case {
+    struct Case
+    {
         const char* what;
         QByteArray bytes;
     } const cases[] = {
@@ -125,7 +128,8 @@ TEST_F(WordFileTest, ReadWordSentencesGivesFiveSlots)
 
     const QList<WordEntry> entries = ReadWordEntries(path());
     ASSERT_EQ(entries.size(), 6);
-    EXPECT_EQ(entries[1].sentences[0], (SentenceEntry { u"I like pears."_s, u"我喜欢梨。"_s, u"0:03.5"_s, u"0:06.25"_s }));
+    EXPECT_EQ(entries[1].sentences[0],
+        (SentenceEntry { u"I like pears."_s, u"我喜欢梨。"_s, u"0:03.5"_s, u"0:06.25"_s }));
     EXPECT_EQ(entries[2].elementName, u"lesson1010"_s);
 }
 
@@ -138,7 +142,8 @@ TEST_F(WordFileTest, ReadAttributeListStaysParallelToTheLessonWords)
     EXPECT_THROW(ReadAttributeList(path(u"missing.xml"_s), u"lesson101"_s, u"info"_s), AppError);
 }
 
-struct UpdateCase {
+struct UpdateCase
+{
     const char* what;
     const char* before; // attributes of the word element
     QString firstName, firstValue, secondName, secondValue;
@@ -151,8 +156,8 @@ TEST_F(WordFileTest, UpdateWordAttributesChangesOnlyWhatItWrites)
         { "counter from text", R"(TestTotal="abc")", u"TestTotal"_s, u"1"_s, {}, {}, R"(TestTotal="1")" },
         { "both counters added", R"(English="YQ==")", u"TestTotal"_s, u"1"_s, u"TestRight"_s, u"1"_s,
             R"(English="YQ==" TestTotal="1" TestRight="1")" },
-        { "counters count up, their value is ignored", R"(TestRight="9" TestTotal='41')", u" TestTotal "_s, u"7"_s,
-            u"TestRight"_s, u"0"_s, R"(TestRight="10" TestTotal='42')" },
+        { "counters count up, their value is ignored", R"(TestRight="9" TestTotal='41')", u" TestTotal "_s,
+            u"7"_s, u"TestRight"_s, u"0"_s, R"(TestRight="10" TestTotal='42')" },
         { "a mark already set", R"(Fav="1")", u"Fav"_s, u"1"_s, {}, {}, R"(Fav="1")" },
         { "an empty name is skipped", R"(Fav="")", u"  "_s, u"x"_s, u"Fav"_s, u"1"_s, R"(Fav="1")" },
         { "unmarking", R"(Fav="1" TestTotal="3")", u"Fav"_s, {}, {}, {}, R"(Fav="" TestTotal="3")" },
@@ -162,11 +167,13 @@ TEST_F(WordFileTest, UpdateWordAttributesChangesOnlyWhatItWrites)
     };
     for (const UpdateCase& c : cases) {
         const auto file = [&](const char* attributes) -> QByteArray {
-            return "<?xml version=\"1.0\"?>\n<hanzi>\n<w0 a=\"0\"/>\n<w1 " + QByteArray(attributes) + "/>\n</hanzi>\n";
+            return "<?xml version=\"1.0\"?>\n<hanzi>\n<w0 a=\"0\"/>\n<w1 " + QByteArray(attributes)
+                + "/>\n</hanzi>\n";
         };
         write(file(c.before));
         QString error;
-        EXPECT_TRUE(UpdateWordAttributes(path(), 1, c.firstName, c.firstValue, c.secondName, c.secondValue, &error))
+        EXPECT_TRUE(
+            UpdateWordAttributes(path(), 1, c.firstName, c.firstValue, c.secondName, c.secondValue, &error))
             << c.what << ": " << error.toStdString();
         EXPECT_EQ(ReadBytes(path()), file(c.after)) << c.what;
     }
@@ -176,14 +183,15 @@ TEST_F(WordFileTest, UpdateWordAttributesChangesOnlyWhatItWrites)
 // spacing, self-closing and open tags, line endings, attribute order.
 TEST_F(WordFileTest, AByteComparisonShowsOnlyTheWrittenAttributeChanged)
 {
-    const QByteArray before = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\r\n"
-                              "<!-- volume 1 -->\r\n"
-                              "<hanzi  version='2'>\r\n"
-                              "\t<lesson101 English=\"YQ==\"  yinbiao='[&quot;&#230;]' Fav=\"\"\tTestTotal = \"7\" />\r\n"
-                              "\t<?pi stays?>\r\n"
-                              "\t<lesson102 English=\"Yg==\" Fav=\"\" TestTotal=\"2\"></lesson102>\r\n"
-                              "\t<lesson103 English=\"Yw==\" Fav=\"\" TestTotal=\"\"><![CDATA[x]]></lesson103>\r\n"
-                              "</hanzi>\r\n";
+    const QByteArray before
+        = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\r\n"
+          "<!-- volume 1 -->\r\n"
+          "<hanzi  version='2'>\r\n"
+          "\t<lesson101 English=\"YQ==\"  yinbiao='[&quot;&#230;]' Fav=\"\"\tTestTotal = \"7\" />\r\n"
+          "\t<?pi stays?>\r\n"
+          "\t<lesson102 English=\"Yg==\" Fav=\"\" TestTotal=\"2\"></lesson102>\r\n"
+          "\t<lesson103 English=\"Yw==\" Fav=\"\" TestTotal=\"\"><![CDATA[x]]></lesson103>\r\n"
+          "</hanzi>\r\n";
     write(before);
     ASSERT_TRUE(UpdateWordAttributes(path(), 1, u"TestTotal"_s, u"1"_s, u"Fav"_s, u"1"_s));
     ASSERT_TRUE(UpdateWordAttributes(path(), 0, u"TestTotal"_s, u"1"_s));
@@ -196,8 +204,9 @@ TEST_F(WordFileTest, AByteComparisonShowsOnlyTheWrittenAttributeChanged)
 
 TEST_F(WordFileTest, Utf16AndGbkFilesKeepTheirEncoding)
 {
-    const QString text = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<hanzi>\n<w yinbiao=\"ˈæpl\" Fav=\"\"/>\n"
-                         u"<w yinbiao=\"pɛə\" Fav=\"\" TestTotal=\"\"/>\n</hanzi>\n"_s;
+    const QString text
+        = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<hanzi>\n<w yinbiao=\"ˈæpl\" Fav=\"\"/>\n"
+          u"<w yinbiao=\"pɛə\" Fav=\"\" TestTotal=\"\"/>\n</hanzi>\n"_s;
     for (const auto encoding : { QStringConverter::Utf16LE, QStringConverter::Utf16BE }) {
         const auto encoded = [&](const QString& t) -> QByteArray {
             const QByteArray bom = encoding == QStringConverter::Utf16LE ? "\xFF\xFE" : "\xFE\xFF";
@@ -226,7 +235,8 @@ TEST_F(WordFileTest, Utf16AndGbkFilesKeepTheirEncoding)
 TEST_F(WordFileTest, AFailedUpdateLeavesTheFileAsItWas)
 {
     const QByteArray good = volumeFile();
-    struct Case {
+    struct Case
+    {
         const char* what;
         QByteArray bytes;
         int nodeIndex;
@@ -252,7 +262,8 @@ TEST_F(WordFileTest, ChangesToManyWordsGoInOneSave)
 {
     write(volumeFile());
     ASSERT_TRUE(ChangeWordAttributes(path(),
-        { { 1, u"Fav"_s, u"1"_s }, { 3, u"Fav"_s, u"1"_s }, { 3, u"TestTotal"_s, {}, AttributeChange::Kind::Increment },
+        { { 1, u"Fav"_s, u"1"_s }, { 3, u"Fav"_s, u"1"_s },
+            { 3, u"TestTotal"_s, {}, AttributeChange::Kind::Increment },
             { 3, u"TestTotal"_s, {}, AttributeChange::Kind::Increment } }));
     const QList<WordEntry> words = ReadWordEntries(path());
     EXPECT_EQ(words[1].Fav, u"1"_s);
