@@ -28,7 +28,7 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes)
 }
 
 // One word element with every attribute a volume word file carries; texts are stored encoded.
-struct WordSpec
+struct TestWord
 {
     const char* element = "lesson101";
     QString english;
@@ -38,7 +38,7 @@ struct WordSpec
     QString testTotal;
 };
 
-inline QByteArray WordElement(const WordSpec& w)
+inline QByteArray WordElement(const TestWord& w)
 {
     const auto enc = [](const QString& text) { return EncodeStoredText(text).toUtf8(); };
     QByteArray xml = "  <" + QByteArray(w.element) + " English=\"" + enc(w.english) + "\" Chinese=\""
@@ -52,10 +52,10 @@ inline QByteArray WordElement(const WordSpec& w)
     return xml + "/>\n";
 }
 
-inline QByteArray WordFile(std::initializer_list<WordSpec> words)
+inline QByteArray WordFile(std::initializer_list<TestWord> words)
 {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<hanzi>\n";
-    for (const WordSpec& w : words)
+    for (const TestWord& w : words)
         xml += WordElement(w);
     return xml + "</hanzi>\n";
 }
