@@ -21,8 +21,11 @@ bool WriteTone(const QString& path, SoundFormat format, double seconds, int samp
     if (!file)
         return false;
     if (format == SoundFormat::Mp3) {
-        double quality = 0.5; // about 128 kbit/s, as lesson recordings are made
-        sf_command(file, SFC_SET_COMPRESSION_LEVEL, &quality, sizeof quality);
+        // 128 kbit/s constant, as lesson recordings are made (the level runs from 320 down to 32).
+        int mode = SF_BITRATE_MODE_CONSTANT;
+        double level = (320.0 - 128.0) / (320.0 - 32.0);
+        sf_command(file, SFC_SET_BITRATE_MODE, &mode, sizeof mode);
+        sf_command(file, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);
     }
     const auto total = static_cast<sf_count_t>(seconds * sampleRate);
     std::vector<short> block(static_cast<size_t>(sampleRate * channels));

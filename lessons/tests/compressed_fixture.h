@@ -2,8 +2,6 @@
 // Compressed lesson sounds for tests: any bytes wrapped in a zlib stream as the content stores them.
 
 #include <QByteArray>
-#include <QFile>
-#include <QString>
 
 #include <zlib.h>
 
@@ -19,12 +17,6 @@ inline QByteArray Deflate(const QByteArray& plain)
         return {};
     packed.resize(static_cast<qsizetype>(size));
     return packed;
-}
-
-inline bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace lumoro::testing

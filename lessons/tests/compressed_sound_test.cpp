@@ -1,6 +1,8 @@
 #include "lessons/compressed_sound.h"
 #include "lessons/tests/compressed_fixture.h"
 
+#include "audio/tests/sound_fixtures.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -9,7 +11,7 @@
 using namespace Qt::StringLiterals;
 using namespace lumoro;
 using lumoro::testing::Deflate;
-using lumoro::testing::WriteFile;
+using lumoro::testing::WriteAll;
 
 namespace {
 
@@ -50,7 +52,7 @@ TEST(InflateSoundFile, KeepsWhatInflatedBeforeAFault)
     };
     for (const auto& c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name));
-        ASSERT_TRUE(WriteFile(path, c.file));
+        ASSERT_TRUE(WriteAll(path, c.file));
         const QByteArray sound = InflateSoundFile(path);
         if (c.whole) {
             EXPECT_EQ(sound, plain) << c.name;
@@ -70,8 +72,8 @@ TEST(LoadCompressedSound, InflatesAnUnchangedFileOnlyOnce)
     QTemporaryDir dir;
     const QString a = dir.filePath(u"a.mp3"_s);
     const QString b = dir.filePath(u"b.mp3"_s);
-    ASSERT_TRUE(WriteFile(a, Deflate("lesson a")));
-    ASSERT_TRUE(WriteFile(b, Deflate("lesson b")));
+    ASSERT_TRUE(WriteAll(a, Deflate("lesson a")));
+    ASSERT_TRUE(WriteAll(b, Deflate("lesson b")));
     SharedSoundBuffer buffer;
     EXPECT_TRUE(buffer.bytes()->isEmpty());
 
@@ -88,7 +90,7 @@ TEST(LoadCompressedSound, InflatesAnUnchangedFileOnlyOnce)
 
     // The same name with new content on disk is inflated afresh.
     LoadCompressedSound(buffer, a);
-    ASSERT_TRUE(WriteFile(a, Deflate("lesson a, second edition")));
+    ASSERT_TRUE(WriteAll(a, Deflate("lesson a, second edition")));
     LoadCompressedSound(buffer, a);
     EXPECT_EQ(*buffer.bytes(), "lesson a, second edition");
     EXPECT_EQ(buffer.inflateCount(), 4);

@@ -23,7 +23,7 @@ protected:
         for (const QString& path : {lesson1, lesson2}) {
             const QString mp3 = path + u".plain"_s;
             ASSERT_TRUE(lumoro::testing::WriteTone(mp3, lumoro::testing::SoundFormat::Mp3, 3.0));
-            ASSERT_TRUE(lumoro::testing::WriteFile(path, lumoro::testing::Deflate(lumoro::testing::ReadAll(mp3))));
+            ASSERT_TRUE(lumoro::testing::WriteAll(path, lumoro::testing::Deflate(lumoro::testing::ReadAll(mp3))));
         }
     }
 

@@ -1,6 +1,8 @@
 #include "lessons/span_player.h"
 #include "lessons/tests/compressed_fixture.h"
 
+#include "audio/tests/sound_fixtures.h"
+
 #include "audio/fake_audio_engine.h"
 
 #include <QTemporaryDir>
@@ -10,7 +12,7 @@
 using namespace Qt::StringLiterals;
 using namespace lumoro;
 using lumoro::testing::Deflate;
-using lumoro::testing::WriteFile;
+using lumoro::testing::WriteAll;
 
 namespace {
 
@@ -21,9 +23,9 @@ class SpanPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(WriteFile(lesson1, Deflate("sound of lesson 1")));
-        ASSERT_TRUE(WriteFile(lesson2, Deflate("sound of lesson 2")));
-        ASSERT_TRUE(WriteFile(notZlib, "plain bytes"));
+        ASSERT_TRUE(WriteAll(lesson1, Deflate("sound of lesson 1")));
+        ASSERT_TRUE(WriteAll(lesson2, Deflate("sound of lesson 2")));
+        ASSERT_TRUE(WriteAll(notZlib, "plain bytes"));
     }
 
     QTemporaryDir dir;
