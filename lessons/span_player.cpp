@@ -57,7 +57,10 @@ bool PlaySpan(SpanPlayer& player, const QString& path, double start, double end,
 
     player.FStart = player.engine.secondsToBytes(player.FHandle, start);
     player.FEnd = end == 0 ? 0 : player.engine.secondsToBytes(player.FHandle, end);
-    player.engine.setPosition(player.FHandle, player.FStart);
+    // A start beyond the end of the sound has nothing to play; playing on from wherever the
+    // stream stood would sound a wrong sentence.
+    if (!player.engine.setPosition(player.FHandle, player.FStart))
+        return false;
     player.FStopFlag = true;
     if (!player.engine.play(player.FHandle, false))
         return false;

@@ -41,7 +41,8 @@ struct SpanPlayer {
 // Plays `start`..`end` seconds of the compressed lesson sound at `path` on the player's stream.
 // False, with nothing changed, when the file does not exist; false when the sound cannot be
 // opened or the span is not playable: (start > 0 and (end > start or end = 0)) or
-// (start = 0 and end > 0). `speedFactor` multiplies the stream's sample rate (point-reading).
+// (start = 0 and end > 0), or when start lies beyond the end of the sound. `speedFactor`
+// multiplies the stream's sample rate (point-reading).
 bool PlaySpan(SpanPlayer& player, const QString& path, double start, double end, float speedFactor = 1.0f);
 
 // One tick of FTimer: at or past the span's end the stream and the timer stop. A span that

@@ -51,6 +51,7 @@ TEST_F(SpanPlayerTest, PlaysOnlyPlayableSpans)
         {3.2, 0.0, true, 564480, 0}, // to the end of the sound
         {0.0, 2.5, true, 0, 441000},
         {1.0, 2.0, true, kBytesPerSecond, 2 * kBytesPerSecond},
+        {12.0, 13.0, false, 0, 0}, // the fake's sounds last 10 s
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.start << ".." << c.end);
