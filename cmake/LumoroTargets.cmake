@@ -23,7 +23,8 @@ function(lumoro_add_library name)
 endfunction()
 
 # lumoro_add_tests(name [GUI] SOURCES ... LIBS ...): one GoogleTest executable registered with CTest.
-# GUI tests get a QApplication on the offscreen platform; the others a QCoreApplication.
+# GUI tests get a QApplication, the others a QCoreApplication; both run offscreen on the silent
+# sound device (tests/support/test_environment.h).
 function(lumoro_add_tests name)
     if(NOT LUMORO_BUILD_TESTS)
         return()
@@ -41,8 +42,7 @@ function(lumoro_add_tests name)
     lumoro_target_defaults(${name})
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 120
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ALSOFT_DRIVERS=null")
+        DISCOVERY_TIMEOUT 120)
 endfunction()
 
 # lumoro_add_benchmark(name SOURCES ... LIBS ...): a Google Benchmark executable under bench/.
