@@ -2,32 +2,48 @@
 
 #include "app/pictures.h"
 
+#include <QHash>
+#include <QPair>
 #include <QTreeWidget>
 
 namespace lumoro {
 
 namespace {
 
-QIcon NodePicture(const CourseNode& node)
-{
-    QIcon picture;
-    const auto addPicture = [&picture](int index, QIcon::Mode mode) {
-        const QIcon source = TreePicture(index);
-        for (const QSize& size : source.availableSizes())
-            picture.addPixmap(source.pixmap(size), mode);
-    };
-    addPicture(node.ImageIndex, QIcon::Normal);
-    addPicture(node.SelectedIndex, QIcon::Selected);
-    return picture;
-}
+// The pictures of one build: a handful of (picture, selected picture) pairs serve every node.
+class NodePictures {
+public:
+    QIcon operator()(const CourseNode& node)
+    {
+        const QPair<int, int> key(node.ImageIndex, node.SelectedIndex);
+        if (const auto found = m_made.constFind(key); found != m_made.constEnd())
+            return *found;
+        QIcon picture;
+        picture.addPixmap(plain(node.ImageIndex), QIcon::Normal);
+        picture.addPixmap(plain(node.SelectedIndex), QIcon::Selected);
+        m_made.insert(key, picture);
+        return picture;
+    }
 
-void AddNode(QTreeWidget& view, QTreeWidgetItem* parent, const CourseNode& node)
+private:
+    QPixmap plain(int index)
+    {
+        if (!m_plain.contains(index))
+            m_plain.insert(index, TreePicture(index).pixmap(32, 32));
+        return m_plain.value(index);
+    }
+
+    QHash<int, QPixmap> m_plain;
+    QHash<QPair<int, int>, QIcon> m_made;
+};
+
+void AddNode(QTreeWidget& view, QTreeWidgetItem* parent, const CourseNode& node, NodePictures& pictures)
 {
     auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(&view);
     item->setText(0, node.text);
-    item->setIcon(0, NodePicture(node));
+    item->setIcon(0, pictures(node));
     for (const CourseNode& child : node.children)
-        AddNode(view, item, child);
+        AddNode(view, item, child, pictures);
 }
 
 } // namespace
@@ -36,8 +52,9 @@ void BuildCourseTree(QTreeWidget& view, const CourseTree& tree)
 {
     view.setUpdatesEnabled(false);
     view.clear();
+    NodePictures pictures;
     for (const CourseNode& volume : tree.volumes)
-        AddNode(view, nullptr, volume);
+        AddNode(view, nullptr, volume, pictures);
     view.expandAll();
     view.setUpdatesEnabled(true);
 }

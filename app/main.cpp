@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/pause.h"
 #include "app/prompt.h"
+#include "app/starting_audio_engine.h"
 #include "app/startup.h"
 #include "audio/openal_audio_engine.h"
 #include "content/random.h"
@@ -15,7 +16,8 @@ int main(int argc, char** argv)
     lumoro::MessageBoxPrompt prompt;
     application.setErrorPrompt(&prompt);
 
-    lumoro::OpenAlAudioEngine audio;
+    // The sound device opens while the windows are built.
+    lumoro::StartingAudioEngine audio([] { return std::make_unique<lumoro::OpenAlAudioEngine>(); });
     lumoro::Random random;
     lumoro::EventLoopPause pause;
     const lumoro::Services services {prompt, audio, random, pause};

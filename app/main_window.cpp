@@ -104,6 +104,8 @@ void Tfrm_Main::showEvent(QShowEvent* event)
     if (m_firstShow) {
         m_firstShow = false;
         Guarded(m_state.prompt(), [this] { showjiaocai(); });
+        if (!pnlrszc->isVisible() && !pnl_wordinfo->isVisible() && m_embedded.isEmpty())
+            pnl_info->show();
         tim_reg.start();
     }
     m_rightClicks->install();
@@ -142,6 +144,10 @@ void Tfrm_Main::FormClose()
     try {
         m_state.audio().freeChannel(m_state.CurrentSound);
         m_state.CurrentSound = 0;
+    } catch (...) {
+    }
+    try {
+        m_state.soundBuffer = SharedSoundBuffer();
     } catch (...) {
     }
     try {

@@ -52,14 +52,41 @@ protected:
     }
 };
 
-QWidget* ColouredPanel(const QString& name, const QString& colour, QWidget* parent)
+// Palettes rather than style sheets for the plain colours: style sheets are costly to set up and
+// the program should open quickly.
+QWidget* ColouredPanel(const QString& name, QColor colour, QWidget* parent)
 {
     auto* panel = new QWidget(parent);
     panel->setObjectName(name);
-    panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(u"#"_s + name + u" { background: "_s + colour + u"; }"_s);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, colour);
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
     return panel;
 }
+
+QLabel* Caption(const QString& name, const QString& text, QColor colour, int pixelSize, bool bold, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+QFont SizedFont(const QWidget* widget, int pixelSize)
+{
+    QFont font = widget->font();
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+const QColor kPanelText(0xff, 0xeb, 0x3b);
 
 QToolButton* ToolButton(QToolBar* bar, const QString& name, const QString& caption, const QString& hint, ToolIcon icon)
 {
@@ -67,7 +94,7 @@ QToolButton* ToolButton(QToolBar* bar, const QString& name, const QString& capti
     button->setObjectName(name);
     button->setText(caption);
     button->setIcon(ToolBarIcon(icon));
-    button->setIconSize(QSize(34, 34));
+    button->setIconSize(QSize(38, 38));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFixedSize(93, 63);
     button->setAutoRaise(true);
@@ -98,7 +125,7 @@ QToolBar#TOBzhuanti QToolButton {
 QToolBar#TOBzhuanti QToolButton:hover { background: rgba(255, 255, 255, 150); border-color: #42a5f5; }
 QToolBar#TOBzhuanti QToolButton:checked {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff59d, stop:1 #ffca28);
-    border-color: #f9a825; font-weight: bold;
+    border-color: #f9a825; color: #7a2e00;
 }
 QToolBar#TOBzhuanti QToolButton:disabled { color: #7a8aa0; }
 QToolBar#TOBzhuanti QToolButton::menu-indicator { subcontrol-position: bottom right; }
@@ -112,6 +139,8 @@ void Tfrm_Main::buildToolBar()
     TOBzhuanti->setObjectName(u"TOBzhuanti"_s);
     TOBzhuanti->setMovable(false);
     TOBzhuanti->setFloatable(false);
+    TOBzhuanti->setIconSize(QSize(38, 38));
+    TOBzhuanti->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     TOBzhuanti->setContextMenuPolicy(Qt::PreventContextMenu);
     TOBzhuanti->setStyleSheet(QString::fromUtf8(kToolBarStyle));
     addToolBar(Qt::TopToolBarArea, TOBzhuanti);
@@ -176,7 +205,7 @@ void Tfrm_Main::buildMenus()
     N26 = MenuItem(popshengzi, u"N26"_s, u"生词说明"_s);
 
     for (QMenu* menu : {pop_ceshi, popzxxx, popshengzi, popshengci})
-        menu->setStyleSheet(u"QMenu { font-size: 14px; } QMenu::item { padding: 6px 28px 6px 20px; }"_s);
+        menu->setFont(SizedFont(menu, 15));
 
     TB_Szb->setMenu(popshengzi);
     TB_Szb->setPopupMode(QToolButton::InstantPopup);
@@ -196,16 +225,18 @@ void Tfrm_Main::buildWorkArea()
     tv_mulu = new QTreeWidget(splitter);
     tv_mulu->setObjectName(u"tv_mulu"_s);
     tv_mulu->setHeaderHidden(true);
+    // Fixed, so that the hidden header never measures the widest glyph of every fallback font.
+    tv_mulu->header()->setMinimumSectionSize(20);
     tv_mulu->setRootIsDecorated(false);
     tv_mulu->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tv_mulu->setSelectionMode(QAbstractItemView::SingleSelection);
     tv_mulu->setIconSize(QSize(20, 20));
     tv_mulu->setIndentation(14);
     tv_mulu->setMinimumWidth(120);
-    tv_mulu->setStyleSheet(u"QTreeWidget { font-size: 14px; background: #fffef7; }"
-                           "QTreeWidget::item { padding: 3px 0px; }"_s);
-    // The selected lesson stays marked while the pupil works elsewhere.
+    tv_mulu->setFont(SizedFont(tv_mulu, 15));
     QPalette palette = tv_mulu->palette();
+    palette.setColor(QPalette::Base, QColor(0xff, 0xfe, 0xf7));
+    // The selected lesson stays marked while the pupil works elsewhere.
     palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
         palette.color(QPalette::Active, QPalette::HighlightedText));
@@ -215,18 +246,16 @@ void Tfrm_Main::buildWorkArea()
     pnl_rszc->setObjectName(u"pnl_rszc"_s);
     pnl_rszc->installEventFilter(this);
 
-    pnl_info = ColouredPanel(u"pnl_info"_s, u"black"_s, pnl_rszc);
+    pnl_info = ColouredPanel(u"pnl_info"_s, Qt::black, pnl_rszc);
     {
-        auto* heading = new QLabel(u"有效、全面、易用的英语同步学习软件(整个小学阶段)"_s, pnl_info);
-        heading->setObjectName(u"lbl_info_title"_s);
+        auto* heading = Caption(u"lbl_info_title"_s, u"有效、全面、易用的英语同步学习软件(整个小学阶段)"_s,
+            kPanelText, 30, true, pnl_info);
         heading->setAlignment(Qt::AlignCenter);
         heading->setWordWrap(true);
-        heading->setStyleSheet(u"color: #ffeb3b; font-size: 30px; font-weight: bold;"_s);
-        auto* bottom = new QLabel(u"全面解决家长为孩子听写单词、掌握单词与课文等问题，英语学习事半功倍！"_s, pnl_info);
-        bottom->setObjectName(u"lbl_info_bottom"_s);
+        auto* bottom = Caption(u"lbl_info_bottom"_s, u"全面解决家长为孩子听写单词、掌握单词与课文等问题，英语学习事半功倍！"_s,
+            kPanelText, 17, false, pnl_info);
         bottom->setAlignment(Qt::AlignCenter);
         bottom->setWordWrap(true);
-        bottom->setStyleSheet(u"color: #ffeb3b; font-size: 17px;"_s);
         auto* layout = new QVBoxLayout(pnl_info);
         layout->setContentsMargins(30, 30, 30, 24);
         layout->addStretch(2);
@@ -235,30 +264,30 @@ void Tfrm_Main::buildWorkArea()
         layout->addWidget(bottom);
     }
 
-    pnl_wordinfo = ColouredPanel(u"pnl_wordinfo"_s, u"black"_s, pnl_rszc);
+    pnl_wordinfo = ColouredPanel(u"pnl_wordinfo"_s, Qt::black, pnl_rszc);
     imgwordinfo = new QLabel(pnl_wordinfo);
     imgwordinfo->setObjectName(u"imgwordinfo"_s);
     imgwordinfo->setPixmap(NoWordsPicture());
     imgwordinfo->adjustSize();
-    lbl_wordinfo = new QLabel(u"所选单元没有相应的单词！"_s, pnl_wordinfo);
-    lbl_wordinfo->setObjectName(u"lbl_wordinfo"_s);
-    lbl_wordinfo->setStyleSheet(u"color: #ffeb3b; font-size: 26px; font-weight: bold;"_s);
-    lbl_wordinfo->adjustSize();
+    // The label takes its size when the panel is first shown (CheckLessonWords).
+    lbl_wordinfo = Caption(u"lbl_wordinfo"_s, u"所选单元没有相应的单词！"_s, kPanelText, 26, true, pnl_wordinfo);
     pnl_wordinfo->installEventFilter(this);
     pnl_wordinfo->hide();
 
-    pnlrszc = ColouredPanel(u"pnlrszc"_s, u"white"_s, pnl_rszc);
+    pnlrszc = ColouredPanel(u"pnlrszc"_s, Qt::white, pnl_rszc);
     pnlrszc->installEventFilter(this);
     flashbg = new MoviePlayer(pnlrszc);
     flashbg->setObjectName(u"flashbg"_s);
     pnlrszc->hide();
 
-    pnl_wnnx = ColouredPanel(u"pnl_wnnx"_s, u"black"_s, pnl_rszc);
-    pnl_wnnx_main = ColouredPanel(u"pnl_wnnx_main"_s, u"black"_s, pnl_wnnx);
+    pnl_wnnx = ColouredPanel(u"pnl_wnnx"_s, Qt::black, pnl_rszc);
+    pnl_wnnx_main = ColouredPanel(u"pnl_wnnx_main"_s, Qt::black, pnl_wnnx);
     pnl_wnnx_main->hide();
     pnl_wnnx->hide();
 
-    pnl_info->raise();
+    // The start-up text shows only when the first showing starts no activity (FormShow): laying
+    // it out for nothing would slow every start.
+    pnl_info->hide();
     splitter->addWidget(tv_mulu);
     splitter->addWidget(pnl_rszc);
     splitter->setStretchFactor(0, 0);
@@ -272,14 +301,19 @@ void Tfrm_Main::buildStatusBar()
     sb_state = new QStatusBar(this);
     sb_state->setObjectName(u"sb_state"_s);
     sb_state->setSizeGripEnabled(false);
-    sb_state->setStyleSheet(u"QStatusBar { background: #e8f5e9; } QStatusBar::item { border: 1px solid #a5d6a7; }"
-                            "QLabel { font-size: 13px; color: #1b5e20; }"_s);
+    QPalette palette = sb_state->palette();
+    palette.setColor(QPalette::Window, QColor(0xe8, 0xf5, 0xe9));
+    palette.setColor(QPalette::WindowText, QColor(0x1b, 0x5e, 0x20));
+    sb_state->setPalette(palette);
+    sb_state->setAutoFillBackground(true);
     const std::array<int, 4> widths {200, 240, 410, 400};
     for (size_t i = 0; i < widths.size(); ++i) {
         auto* panel = new QLabel(sb_state);
         panel->setObjectName(u"sb_state_"_s + QString::number(i));
         panel->setAlignment(Qt::AlignCenter);
         panel->setFixedWidth(widths[i]);
+        panel->setFont(SizedFont(panel, 13));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         sb_state->addWidget(panel);
         sb_panels[i] = panel;
     }

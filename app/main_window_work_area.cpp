@@ -154,6 +154,7 @@ bool Tfrm_Main::CheckLessonWords(const QString& title)
     if (!m_state.words.Chinese.isEmpty())
         return true;
     closeEmbeddedWindows();
+    lbl_wordinfo->adjustSize();
     pnl_wordinfo->show();
     pnl_wordinfo->raise();
     pnlrszc->hide();

@@ -1,22 +1,22 @@
 #include "app/pictures.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
-
-using namespace Qt::StringLiterals;
 
 namespace lumoro {
 
 namespace {
 
-constexpr int kIconSize = 64;
+// The pictures are designed on a 64-pixel grid and drawn at the size they are shown at.
+constexpr qreal kDesignSize = 64;
+constexpr int kToolIconSize = 40;
 
 QPixmap Draw(int width, int height, const std::function<void(QPainter&)>& paint)
 {
@@ -42,14 +42,52 @@ QPen Outline(QColor color, qreal width = 2.5)
     return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void Letters(QPainter& p, const QRectF& area, const QString& text, QColor color, int pixelSize)
+// The few letters in the pictures are drawn as strokes: text would need the font machinery,
+// which is slow to start and not needed for a handful of shapes.
+void Strokes(QPainter& p, const QPainterPath& path, QColor color, qreal width)
 {
-    QFont font(u"Noto Sans"_s);
-    font.setBold(true);
-    font.setPixelSize(pixelSize);
-    p.setFont(font);
-    p.setPen(color);
-    p.drawText(area, Qt::AlignCenter, text);
+    p.save();
+    p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.restore();
+}
+
+QPainterPath LetterA(const QRectF& box)
+{
+    QPainterPath path;
+    path.moveTo(box.left(), box.bottom());
+    path.lineTo(box.center().x(), box.top());
+    path.lineTo(box.right(), box.bottom());
+    path.moveTo(box.left() + box.width() * 0.25, box.top() + box.height() * 0.62);
+    path.lineTo(box.right() - box.width() * 0.25, box.top() + box.height() * 0.62);
+    return path;
+}
+
+QPainterPath LetterB(const QRectF& box)
+{
+    QPainterPath path;
+    path.moveTo(box.left(), box.top());
+    path.lineTo(box.left(), box.bottom());
+    const qreal r = box.width() / 2;
+    path.addEllipse(QPointF(box.left() + r, box.bottom() - r), r, r);
+    return path;
+}
+
+QPainterPath Star(QPointF centre, qreal outer, qreal inner)
+{
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal radius = (i % 2 == 0) ? outer : inner;
+        const qreal angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        const QPointF point(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+        if (i == 0)
+            star.moveTo(point);
+        else
+            star.lineTo(point);
+    }
+    star.closeSubpath();
+    return star;
 }
 
 void OpenBook(QPainter& p)
@@ -80,8 +118,8 @@ void OpenBook(QPainter& p)
     // A sound wave over the book: lessons are read aloud.
     p.setPen(Outline(QColor(0xff, 0x8a, 0x00), 3));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(38, 0, 16, 16), -30 * 16, 120 * 16);
-    p.drawArc(QRectF(34, -4, 24, 24), -20 * 16, 100 * 16);
+    p.drawArc(QRectF(46, 4, 10, 10), -20 * 16, 110 * 16);
+    p.drawArc(QRectF(42, 0, 18, 18), -20 * 16, 110 * 16);
 }
 
 void WordCard(QPainter& p)
@@ -90,8 +128,8 @@ void WordCard(QPainter& p)
     p.setPen(Outline(QColor(0x2e, 0x7d, 0x32)));
     p.setBrush(Glossy(QColor(0xb9, 0xf6, 0xca), QColor(0x4c, 0xaf, 0x50), card));
     p.drawRoundedRect(card, 9, 9);
-    Letters(p, QRectF(6, 10, 30, 44), u"A"_s, QColor(0xd8, 0x1b, 0x60), 30);
-    Letters(p, QRectF(28, 14, 30, 40), u"b"_s, QColor(0x15, 0x65, 0xc0), 26);
+    Strokes(p, LetterA(QRectF(12, 20, 20, 26)), QColor(0xd8, 0x1b, 0x60), 5);
+    Strokes(p, LetterB(QRectF(36, 22, 14, 24)), QColor(0x15, 0x65, 0xc0), 4.5);
     p.setBrush(QColor(0xff, 0xd5, 0x4f));
     p.setPen(Outline(QColor(0xf5, 0x7f, 0x17), 1.5));
     p.drawEllipse(QRectF(44, 4, 14, 14));
@@ -161,13 +199,19 @@ void SpeechBubble(QPainter& p)
 void Blocks(QPainter& p)
 {
     const QColor colors[] = {QColor(0xef, 0x53, 0x50), QColor(0xff, 0xca, 0x28), QColor(0x42, 0xa5, 0xf5)};
-    const QString letters[] = {u"I"_s, u"am"_s, u"OK"_s};
     for (int i = 0; i < 3; ++i) {
         const QRectF block(3 + i * 20, 14 + (i % 2) * 6, 19, 24);
         p.setPen(Outline(colors[i].darker(150), 2));
         p.setBrush(Glossy(colors[i].lighter(140), colors[i], block));
         p.drawRoundedRect(block, 4, 4);
-        Letters(p, block, letters[i], Qt::white, i == 0 ? 16 : 11);
+        // A word on each block: one to three white strokes.
+        QPainterPath word;
+        for (int line = 0; line <= i; ++line) {
+            const qreal y = block.top() + 7 + line * 5;
+            word.moveTo(block.left() + 5, y);
+            word.lineTo(block.right() - 5, y);
+        }
+        Strokes(p, word, Qt::white, 2.5);
     }
     p.setPen(Outline(QColor(0x43, 0xa0, 0x47), 3.5));
     p.drawLine(QPointF(8, 52), QPointF(54, 52));
@@ -189,17 +233,7 @@ void Notebook(QPainter& p)
     p.setPen(Outline(QColor(0x88, 0x0e, 0x4f), 3));
     for (int y = 12; y <= 52; y += 8)
         p.drawLine(QPointF(6, y), QPointF(14, y));
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const qreal radius = (i % 2 == 0) ? 15 : 6.5;
-        const qreal angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-        const QPointF point(34 + radius * std::cos(angle), 32 + radius * std::sin(angle));
-        if (i == 0)
-            star.moveTo(point);
-        else
-            star.lineTo(point);
-    }
-    star.closeSubpath();
+    const QPainterPath star = Star(QPointF(34, 32), 15, 6.5);
     p.setPen(Outline(QColor(0xf5, 0x7f, 0x17), 1.5));
     p.setBrush(QColor(0xff, 0xeb, 0x3b));
     p.drawPath(star);
@@ -270,7 +304,9 @@ void Trophy(QPainter& p)
     p.setBrush(Glossy(QColor(0x8d, 0x6e, 0x63), QColor(0x5d, 0x40, 0x37), QRectF(18, 46, 28, 12)));
     p.setPen(Outline(QColor(0x3e, 0x27, 0x23)));
     p.drawRoundedRect(QRectF(18, 46, 28, 12), 3, 3);
-    Letters(p, QRectF(14, 8, 36, 26), u"1"_s, QColor(0xe6, 0x51, 0x00), 20);
+    p.setPen(Outline(QColor(0xe6, 0x51, 0x00), 1.5));
+    p.setBrush(QColor(0xff, 0xfd, 0xe7));
+    p.drawPath(Star(QPointF(32, 21), 9, 4));
 }
 
 void Target(QPainter& p)
@@ -302,6 +338,8 @@ void ExitDoor(QPainter& p)
     p.drawLine(QPointF(46, 42), QPointF(56, 32));
 }
 
+QIcon DrawTreePicture(int index);
+
 } // namespace
 
 QIcon ToolBarIcon(ToolIcon icon)
@@ -322,10 +360,20 @@ QIcon ToolBarIcon(ToolIcon icon)
         case ToolIcon::Exit: ExitDoor(p); break;
         }
     };
-    return QIcon(Draw(kIconSize, kIconSize, paint));
+    return QIcon(Draw(kToolIconSize, kToolIconSize, [&paint](QPainter& p) {
+        p.scale(kToolIconSize / kDesignSize, kToolIconSize / kDesignSize);
+        paint(p);
+    }));
 }
 
 QIcon TreePicture(int index)
+{
+    return DrawTreePicture(std::clamp(index, 0, 2));
+}
+
+namespace {
+
+QIcon DrawTreePicture(int index)
 {
     return QIcon(Draw(32, 32, [index](QPainter& p) {
         p.scale(0.5, 0.5);
@@ -374,14 +422,21 @@ QIcon TreePicture(int index)
     }));
 }
 
+} // namespace
+
 QPixmap NoWordsPicture()
 {
     return Draw(128, 128, [](QPainter& p) {
         p.scale(2, 2);
         OpenBook(p);
-        p.setPen(QPen(QColor(0xff, 0xeb, 0x3b), 4, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        Letters(p, QRectF(20, 18, 24, 30), u"?"_s, QColor(0xff, 0x57, 0x22), 30);
+        QPainterPath question;
+        question.moveTo(25, 26);
+        question.cubicTo(25, 16, 39, 16, 39, 25);
+        question.cubicTo(39, 31, 32, 31, 32, 38);
+        Strokes(p, question, QColor(0xff, 0x57, 0x22), 4.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xff, 0x57, 0x22));
+        p.drawEllipse(QPointF(32, 45), 2.8, 2.8);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "content/random.h"
 #include "content/textbook_settings.h"
 #include "content/word_file.h"
+#include "lessons/compressed_sound.h"
 #include "lessons/order_sentences.h"
 
 #include <QString>
@@ -87,6 +88,8 @@ struct ProgramState {
     // --- Machine and shared buffers ---------------------------------------------------------
     bool RecordingAvailable = false;
     QString MovieBaseDir;
+    // The lesson sound the lesson windows play, and the word-order game's sentences.
+    SharedSoundBuffer soundBuffer;
     OrderSentencePool orderSentences;
     // The one program-wide playback channel: a new word, sentence or effect cuts the one before.
     AudioChannel CurrentSound = 0;

@@ -1,0 +1,44 @@
+#pragma once
+// The moment a window counts as shown in the start-up benchmark: its table of contents has been
+// painted for the first time, so both probes have laid out and drawn their text (and loaded the
+// fonts for it) before they say "ready".
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <functional>
+
+// Prints "ready" (or "failed" when `ready` says so) once `tree` has painted, then ends the event
+// loop with the matching exit code.
+class FirstPaint final : public QObject {
+public:
+    FirstPaint(QWidget* tree, std::function<bool()> ready)
+        : m_ready(std::move(ready))
+    {
+        tree->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            // Reported after the paint has finished.
+            QTimer::singleShot(0, this, [this] {
+                const bool ready = m_ready();
+                std::puts(ready ? "ready" : "failed");
+                std::fflush(stdout);
+                QCoreApplication::exit(ready ? 0 : 1);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool()> m_ready;
+    bool m_painted = false;
+};

@@ -1,0 +1,40 @@
+// Starts the program exactly as main() does, on the program folder given as argument, and
+// prints "ready" once the main window has painted its table of contents with the first lesson
+// selected ("failed" when it is not), then ends.
+#include "bench/startup/first_paint.h"
+
+#include "app/activity_registry.h"
+#include "app/application.h"
+#include "app/pause.h"
+#include "app/prompt.h"
+#include "app/starting_audio_engine.h"
+#include "app/startup.h"
+#include "audio/openal_audio_engine.h"
+#include "content/random.h"
+
+#include <QTreeWidget>
+
+int main(int argc, char** argv)
+{
+    lumoro::LumoroApplication application(argc, argv);
+    if (argc < 2)
+        return 2;
+    // A message box would wait for a click for ever; the probe reports the failure instead.
+    lumoro::ScriptedPrompt prompt;
+    application.setErrorPrompt(&prompt);
+    // The sound device opens while the windows are built.
+    lumoro::StartingAudioEngine audio([] { return std::make_unique<lumoro::OpenAlAudioEngine>(); });
+    lumoro::Random random;
+    lumoro::EventLoopPause pause;
+    const lumoro::Services services {prompt, audio, random, pause};
+
+    auto window = lumoro::StartProgram(services, QString::fromLocal8Bit(argv[1]), lumoro::ProgramActivities());
+    FirstPaint painted(window->tv_mulu->viewport(), [&] {
+        return !window->programEnded() && window->isVisible() && window->tv_mulu->currentItem() != nullptr
+            && !window->state().lesson.LessonTag.isEmpty() && prompt.shown().isEmpty();
+    });
+    const int result = application.exec();
+    window.reset();
+    application.setErrorPrompt(nullptr);
+    return result;
+}

@@ -1,0 +1,82 @@
+// Start-up of the program: from process start to the main window shown with the table of
+// contents built and the first lesson selected, beside a bare Qt Widgets window with a tree and a
+// QQuickWidget started the same way (same platform, same movie) in the same run. The two are run
+// alternately so that disk caches and machine load treat them alike; the figure is the ratio of
+// the medians.
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRounds = 15;
+
+// Milliseconds from starting `program` to its "ready" line; negative when it failed.
+double TimeToReady(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!environment.contains(u"QT_QPA_PLATFORM"_s))
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    if (!environment.contains(u"ALSOFT_DRIVERS"_s))
+        environment.insert(u"ALSOFT_DRIVERS"_s, u"null"_s);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const Clock::time_point started = Clock::now();
+    process.start(program, arguments);
+    QByteArray output;
+    while (!output.contains('\n') && process.waitForReadyRead(30000))
+        output += process.readAllStandardOutput();
+    const Clock::time_point ready = Clock::now();
+    process.waitForFinished(30000);
+    if (!output.startsWith("ready"))
+        return -1.0;
+    return std::chrono::duration<double, std::milli>(ready - started).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const QString programFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(LUMORO_PROGRAM_FOLDER);
+    // The movie the main window shows at start is also the baseline's, so that only the
+    // program's own start-up work differs.
+    const QString movie = programFolder + u"/Data/systxt/kwxx.dat"_s;
+
+    std::vector<double> program, bare;
+    for (int round = 0; round < kRounds; ++round) {
+        const double p = TimeToReady(QStringLiteral(LUMORO_PROGRAM_PROBE), {programFolder});
+        const double b = TimeToReady(QStringLiteral(LUMORO_BARE_PROBE), {movie});
+        if (p < 0 || b < 0) {
+            std::fprintf(stderr, "start-up probe failed (program folder %s)\n", qPrintable(programFolder));
+            return 1;
+        }
+        program.push_back(p);
+        bare.push_back(b);
+    }
+    const double programMedian = Median(program);
+    const double bareMedian = Median(bare);
+    std::printf("Start-up to main window with first lesson (median of %d, %s movie)\n", kRounds,
+        QFileInfo(movie).isFile() ? "with" : "without");
+    std::printf("  bare Qt window (baseline): %8.1f ms\n", bareMedian);
+    std::printf("  Lumoro main window:        %8.1f ms\n", programMedian);
+    std::printf("  ratio to baseline:         %8.2fx (goal: within 1.30x)\n", programMedian / bareMedian);
+    return 0;
+}
