@@ -20,7 +20,8 @@ QString coverage(const Folder& folder)
     return u"单册 · "_s + VolumeCaption(folder.gradeStart.startVolume);
 }
 
-void drawText(QPainter& p, const QRect& rect, int flags, const QString& s, const QFont& font, const QColor& colour)
+void drawText(
+    QPainter& p, const QRect& rect, int flags, const QString& s, const QFont& font, const QColor& colour)
 {
     p.setFont(font);
     p.setPen(colour);
@@ -50,7 +51,8 @@ QByteArray ChooserCoverJpeg(const ChooserEntry& entry, const Folder& folder)
     p.drawEllipse(QPoint(120, 560), 110, 110);
 
     const QColor ink = entry.top.lightness() > 150 ? QColor(0x3a, 0x2a, 0x1a) : Qt::white;
-    drawText(p, QRect(0, 40, kWidth, 90), Qt::AlignHCenter | Qt::AlignVCenter, u"English"_s, PageFont(68, true), ink);
+    drawText(p, QRect(0, 40, kWidth, 90), Qt::AlignHCenter | Qt::AlignVCenter, u"English"_s,
+        PageFont(68, true), ink);
     drawText(p, QRect(0, 125, kWidth, 50), Qt::AlignHCenter | Qt::AlignVCenter, u"小学英语 · 同步学习"_s,
         PageFont(30, true), ink);
     DrawEmojiRow(p, QRect(30, 200, kWidth - 60, 170), entry.emoji, 130);
@@ -59,13 +61,15 @@ QByteArray ChooserCoverJpeg(const ChooserEntry& entry, const Folder& folder)
     p.setBrush(QColor(255, 255, 255, 215));
     p.drawRoundedRect(label, 24, 24);
     QFont labelFont = PageFont(30, true);
-    while (QFontMetrics(labelFont).horizontalAdvance(entry.label) > label.width() - 30 && labelFont.pixelSize() > 16)
+    while (QFontMetrics(labelFont).horizontalAdvance(entry.label) > label.width() - 30
+        && labelFont.pixelSize() > 16)
         labelFont.setPixelSize(labelFont.pixelSize() - 1);
-    drawText(p, label.adjusted(0, 8, 0, -42), Qt::AlignCenter, entry.label, labelFont, QColor(0x3a, 0x2a, 0x1a));
+    drawText(
+        p, label.adjusted(0, 8, 0, -42), Qt::AlignCenter, entry.label, labelFont, QColor(0x3a, 0x2a, 0x1a));
     drawText(p, label.adjusted(0, 58, 0, -6), Qt::AlignCenter, coverage(folder), PageFont(22),
         QColor(0x6b, 0x5a, 0x48));
-    drawText(p, QRect(0, 520, kWidth, 60), Qt::AlignHCenter | Qt::AlignVCenter, u"Lumoro 演示教材"_s, PageFont(24),
-        ink);
+    drawText(p, QRect(0, 520, kWidth, 60), Qt::AlignHCenter | Qt::AlignVCenter, u"Lumoro 演示教材"_s,
+        PageFont(24), ink);
     p.end();
     return JpegBytes(image);
 }

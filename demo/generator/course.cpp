@@ -23,7 +23,8 @@ QJsonObject readJsonObject(const QString& path)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        throw DemoError(path + u": "_s + error.errorString() + u" at offset "_s + QString::number(error.offset));
+        throw DemoError(
+            path + u": "_s + error.errorString() + u" at offset "_s + QString::number(error.offset));
     return document.object();
 }
 
@@ -41,13 +42,17 @@ void requireFileName(const QString& name, const QString& what)
 // The marks that structure lesson and page lines may not appear inside the texts themselves.
 void requirePlainText(const QString& text, const QString& where)
 {
-    for (const QChar mark : { QChar(u'＠'), QChar(u'｛'), QChar(u'｝'), QChar(u'['), QChar(u']'), QChar(u'\n') }) {
+    for (const QChar mark :
+        { QChar(u'＠'), QChar(u'｛'), QChar(u'｝'), QChar(u'['), QChar(u']'), QChar(u'\n') }) {
         if (text.contains(mark))
             throw DemoError(where + u": the text \""_s + text + u"\" contains \""_s + mark + u"\""_s);
     }
 }
 
-QString stringAt(const QJsonArray& array, qsizetype i) { return i < array.size() ? array.at(i).toString() : QString(); }
+QString stringAt(const QJsonArray& array, qsizetype i)
+{
+    return i < array.size() ? array.at(i).toString() : QString();
+}
 
 TextLine readLine(const QJsonValue& value, const Folder& folder, const QString& where)
 {
@@ -116,8 +121,8 @@ Lesson readLesson(const QJsonObject& object, const Folder& folder, const QString
     for (const QJsonValue& value : object.value(u"notes"_s).toArray()) {
         const QJsonObject note = value.toObject();
         lesson.notes.append({ note.value(u"line"_s).toString(), note.value(u"text"_s).toString() });
-        const bool found = std::any_of(
-            lines.cbegin(), lines.cend(), [&](const TextLine& l) { return l.english == lesson.notes.last().line; });
+        const bool found = std::any_of(lines.cbegin(), lines.cend(),
+            [&](const TextLine& l) { return l.english == lesson.notes.last().line; });
         if (!found || lesson.notes.last().text.isEmpty())
             throw DemoError(here + u": a note must name a line of the lesson and have a text"_s);
     }

@@ -15,7 +15,8 @@
 namespace lumoro::demo {
 
 // One line of a lesson text. A "★" in the English marks a title line.
-struct TextLine {
+struct TextLine
+{
     QString english;
     QString chinese;
     QString speaker; // key into the folder's speaker voices; empty = narrator
@@ -23,12 +24,14 @@ struct TextLine {
     bool isTitle() const { return english.contains(u'★'); }
 };
 
-struct Example {
+struct Example
+{
     QString english;
     QString chinese;
 };
 
-struct Word {
+struct Word
+{
     QString english;
     QString yinbiao; // phonetic transcription as shown, e.g. "/pen/"
     QString chinese;
@@ -38,12 +41,14 @@ struct Word {
 };
 
 // A study note of the point-reading page, shown beside the line whose English it names.
-struct Note {
+struct Note
+{
     QString line;
     QString text; // "#13 " stands for a line break, as in the lesson files
 };
 
-struct Lesson {
+struct Lesson
+{
     QString caption; // also a file name
     QString scene; // a few emoji drawn as the lesson's picture on its textbook page
     QList<QList<TextLine>> sections; // as many as the folder's lesson layout has
@@ -53,12 +58,14 @@ struct Lesson {
     QList<TextLine> allLines() const;
 };
 
-struct Unit {
+struct Unit
+{
     QString caption; // also a folder name, unique in its edition
     QList<Lesson> lessons;
 };
 
-struct Volume {
+struct Volume
+{
     int ordinal = 0; // VolumeOrdinal, 1-based
     int volumeNo = 0; // VolumeNo 1..12
     QString caption; // "三年级上册"
@@ -79,7 +86,8 @@ enum class LessonLayout {
 };
 int SectionCount(LessonLayout layout);
 
-struct Voices {
+struct Voices
+{
     QString english; // espeak-ng voice for words
     QString chinese; // espeak-ng voice for meanings
     int wordSpeed = 120; // words per minute
@@ -90,7 +98,8 @@ struct Voices {
 };
 
 // One edition folder Data/<code>/ with its own content.
-struct Folder {
+struct Folder
+{
     QString code; // the EditionCode ("BanBen")
     QString jiaoCai; // display name
     QString rcLabel;
@@ -104,7 +113,8 @@ struct Folder {
 };
 
 // One entry of the edition chooser: a settings file Data/systxt/Set<code>.ini and its picture.
-struct ChooserEntry {
+struct ChooserEntry
+{
     int index = 0; // 0-based; the picture is Data/systxt/<index + 1>.jpg
     QString code; // SettingsCode
     QString label; // as the chooser lists it
@@ -114,7 +124,8 @@ struct ChooserEntry {
     QString emoji;
 };
 
-struct Course {
+struct Course
+{
     QList<Folder> folders;
     QList<ChooserEntry> chooser;
 

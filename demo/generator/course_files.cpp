@@ -3,7 +3,6 @@
 #include "content/text_codec.h"
 
 #include <pugixml.hpp>
-
 #include <sstream>
 
 using namespace Qt::StringLiterals;
@@ -12,7 +11,10 @@ namespace lumoro::demo {
 
 namespace {
 
-std::string utf8(const QString& text) { return text.toStdString(); }
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
 
 QByteArray xmlBytes(const pugi::xml_document& document)
 {
@@ -54,7 +56,10 @@ QString joinedInts(const QList<int>& values)
 
 } // namespace
 
-QString SpokenEnglish(const TextLine& line) { return QString(line.english).remove(u'★').trimmed(); }
+QString SpokenEnglish(const TextLine& line)
+{
+    return QString(line.english).remove(u'★').trimmed();
+}
 
 QByteArray SettingsFileBytes(const ChooserEntry& entry, const Folder& folder, const QList<BookPages>& books)
 {
@@ -128,7 +133,8 @@ QByteArray WordFileBytes(const Volume& volume, const SentenceSpanLookup& spanOf)
     return xmlBytes(document);
 }
 
-QByteArray WordBookBytes(const Folder& folder, const Volume& volume)
+QByteArray WordBookBytes(
+    const Folder& folder, const Volume& volume, const std::function<bool(const QString&)>& hasPicture)
 {
     pugi::xml_document document = newDocument();
     pugi::xml_node root = document.append_child("wbook");
@@ -151,7 +157,8 @@ QByteArray WordBookBytes(const Folder& folder, const Volume& volume)
                 setAttribute(node, "info", word.info);
                 setAttribute(node, "sound", EncodeSafeText(word.english) + u".mp3"_s);
                 setAttribute(node, "meaningSound", EncodeSafeText(word.chinese) + u".mp3"_s);
-                setAttribute(node, "picture", word.emoji.isEmpty() ? QString() : u"picture/"_s + word.english + u".png"_s);
+                setAttribute(node, "picture",
+                    hasPicture(word.english) ? u"picture/"_s + word.english + u".png"_s : QString());
             }
         }
     }

@@ -16,7 +16,8 @@
 namespace lumoro::demo {
 
 // What the settings file says about one volume's point-reading book.
-struct BookPages {
+struct BookPages
+{
     int pageCount = 0; // printed pages, "S" pages included
     QStringList labels; // "目录" first, then one label per double page
 };
@@ -42,8 +43,10 @@ QByteArray WordFileBytes(const Volume& volume, const SentenceSpanLookup& spanOf)
 //         <word English="pen" Chinese="钢笔" yinbiao="/pen/" info="(n.名词)"
 //               sound="cGVu.mp3" meaningSound="6ZKi56yU.mp3" picture="picture/pen.png"/>
 // sound and meaningSound are file names in the edition's sound folder (the "strpath" the movie is
-// given), picture is relative to Data/ and empty when the word has none.
-QByteArray WordBookBytes(const Folder& folder, const Volume& volume);
+// given), picture is relative to Data/ and empty when the word has none. Pictures are shared by
+// all editions: hasPicture tells whether any edition gives the English word one.
+QByteArray WordBookBytes(
+    const Folder& folder, const Volume& volume, const std::function<bool(const QString&)>& hasPicture);
 
 // A lesson timing file: the header the layout needs, one "[time]English＠Chinese" line per text
 // line (track.starts[i] is line i's time) and, in the sectioned layouts, the end-mark line. Every

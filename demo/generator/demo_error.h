@@ -8,12 +8,12 @@
 
 namespace lumoro::demo {
 
-class DemoError : public std::runtime_error {
+class DemoError : public std::runtime_error
+{
 public:
     explicit DemoError(const QString& message)
         : std::runtime_error(message.toStdString())
-    {
-    }
+    { }
 };
 
 } // namespace lumoro::demo

@@ -19,14 +19,18 @@ enum class Timbre {
     Soft, // a round, slightly hollow tone: wrong answers, kindly
 };
 
-struct Note {
+struct Note
+{
     double at; // seconds from the start
     double semitone; // from A4 = 440 Hz
     double length; // seconds
     double loudness = 1.0;
 };
 
-double frequency(double semitone) { return 440.0 * std::pow(2.0, semitone / 12.0); }
+double frequency(double semitone)
+{
+    return 440.0 * std::pow(2.0, semitone / 12.0);
+}
 
 void addNote(std::vector<double>& mix, const Note& note, Timbre timbre)
 {
@@ -43,7 +47,8 @@ void addNote(std::vector<double>& mix, const Note& note, Timbre timbre)
         double v = 0.0;
         switch (timbre) {
         case Timbre::Bell:
-            v = std::exp(-t * 5.0) * (std::sin(w) + 0.35 * std::sin(2.0 * w) * std::exp(-t * 6.0)
+            v = std::exp(-t * 5.0)
+                * (std::sin(w) + 0.35 * std::sin(2.0 * w) * std::exp(-t * 6.0)
                     + 0.18 * std::sin(3.01 * w) * std::exp(-t * 9.0));
             break;
         case Timbre::Pluck:
@@ -138,7 +143,8 @@ QList<EffectSound> MakeEffectSounds()
     sounds.append({ u"good.mp3"_s,
         render(joined(run({ 3, 7, 10 }, 0.09, 0.2), chord(0.3, { 3, 7, 10, 15 }, 0.7)), Timbre::Bell) });
     sounds.append({ u"ok.mp3"_s,
-        render(joined(run({ -2, 3, 7, 10, 15 }, 0.07, 0.2), chord(0.4, { 7, 10, 15, 19 }, 0.8)), Timbre::Bell) });
+        render(joined(run({ -2, 3, 7, 10, 15 }, 0.07, 0.2), chord(0.4, { 7, 10, 15, 19 }, 0.8)),
+            Timbre::Bell) });
 
     // Wrong answers: a gentle falling pair, never harsh.
     const std::vector<std::vector<Note>> wrongs = {

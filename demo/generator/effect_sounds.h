@@ -9,7 +9,8 @@
 
 namespace lumoro::demo {
 
-struct EffectSound {
+struct EffectSound
+{
     QString fileName; // e.g. "right_0.mp3", "ding.wav"
     Pcm sound; // 44100 Hz
 };

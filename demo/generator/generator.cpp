@@ -33,39 +33,75 @@ QByteArray zlibStream(const QByteArray& bytes)
 {
     uLongf size = compressBound(uLong(bytes.size()));
     QByteArray out(qsizetype(size), '\0');
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.constData()),
-            uLong(bytes.size()), Z_BEST_COMPRESSION)
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+            reinterpret_cast<const Bytef*>(bytes.constData()), uLong(bytes.size()), Z_BEST_COMPRESSION)
         != Z_OK)
         throw DemoError(u"cannot compress a lesson sound"_s);
     out.truncate(qsizetype(size));
     return out;
 }
 
-QString bookName(const Unit& unit, const Lesson& lesson) { return unit.caption + u' ' + lesson.caption; }
+QString bookName(const Unit& unit, const Lesson& lesson)
+{
+    return unit.caption + u' ' + lesson.caption;
+}
 
-class Generator {
+// Word pictures are named by the English word alone and shared by all editions, so a word has one
+// picture wherever it appears.
+QHash<QString, QString> collectPictures(const Course& course)
+{
+    QHash<QString, QString> pictures;
+    for (const Folder& folder : course.folders) {
+        for (const Volume& volume : folder.volumes) {
+            for (const Unit& unit : volume.units) {
+                for (const Lesson& lesson : unit.lessons) {
+                    for (const Word& word : lesson.words) {
+                        if (word.emoji.isEmpty())
+                            continue;
+                        const QString known = pictures.value(word.english);
+                        if (!known.isEmpty() && known != word.emoji)
+                            throw DemoError(u"the word \""_s + word.english + u"\" has two pictures: "_s
+                                + known + u" and "_s + word.emoji);
+                        pictures.insert(word.english, word.emoji);
+                    }
+                }
+            }
+        }
+    }
+    return pictures;
+}
+
+class Generator
+{
 public:
     explicit Generator(const GeneratorOptions& options)
         : m_options(options)
         , m_course(LoadCourse(options.courseDir))
         , m_sounds(options.cacheDir)
         , m_out(options.dataDir, options.cacheDir + u"/written-files.txt"_s)
-    {
-    }
+        , m_pictures(collectPictures(m_course))
+    { }
 
     GeneratorReport run();
 
 private:
     // Speech of the texts of each kind; the same text and voice is one sound everywhere.
-    QString wordSpeech(const Folder& f, const Word& w) { return m_sounds.addSpeech({ w.english, f.voices.english, f.voices.wordSpeed }); }
-    QString meaningSpeech(const Folder& f, const Word& w) { return m_sounds.addSpeech({ w.chinese, f.voices.chinese, f.voices.chineseSpeed }); }
+    QString wordSpeech(const Folder& f, const Word& w)
+    {
+        return m_sounds.addSpeech({ w.english, f.voices.english, f.voices.wordSpeed });
+    }
+    QString meaningSpeech(const Folder& f, const Word& w)
+    {
+        return m_sounds.addSpeech({ w.chinese, f.voices.chinese, f.voices.chineseSpeed });
+    }
     QString exampleSpeech(const Folder& f, const Example& e)
     {
         return m_sounds.addSpeech({ e.english, f.voices.speakers.value(QString()), f.voices.sentenceSpeed });
     }
     QString lineSpeech(const Folder& f, const TextLine& line)
     {
-        return m_sounds.addSpeech({ SpokenEnglish(line), f.voices.speakers.value(line.speaker), f.voices.sentenceSpeed });
+        return m_sounds.addSpeech(
+            { SpokenEnglish(line), f.voices.speakers.value(line.speaker), f.voices.sentenceSpeed });
     }
 
     void registerSpeech();
@@ -86,6 +122,7 @@ private:
     QString m_sentenceSoundKey;
     QHash<QString, Track> m_tracks; // lesson speech recipe -> its assembled track
     QHash<QString, QList<BookPages>> m_books; // folder code -> per volume
+    QHash<QString, QString> m_pictures; // English word -> emoji, for all editions
 };
 
 void Generator::registerSpeech()
@@ -122,7 +159,8 @@ Track Generator::lessonTrack(const Folder& folder, const Lesson& lesson)
         spoken.append({ m_sounds.speech(key), line.isTitle() });
         recipe += key.toLatin1() + (line.isTitle() ? "T" : "-");
     }
-    const QString id = QString::fromLatin1(QCryptographicHash::hash(recipe, QCryptographicHash::Sha1).toHex());
+    const QString id
+        = QString::fromLatin1(QCryptographicHash::hash(recipe, QCryptographicHash::Sha1).toHex());
     auto it = m_tracks.constFind(id);
     if (it == m_tracks.cend())
         it = m_tracks.insert(id, AssembleTrack(spoken));
@@ -153,7 +191,8 @@ void Generator::buildSentenceSound()
     }
     const Track track = AssembleTrack(spoken);
     for (qsizetype i = 0; i < keys.size(); ++i)
-        m_sentenceSpans.insert(keys[i], FormatLessonTime(track.starts[i]) + u',' + FormatLessonTime(track.ends[i]));
+        m_sentenceSpans.insert(
+            keys[i], FormatLessonTime(track.starts[i]) + u',' + FormatLessonTime(track.ends[i]));
     m_sentenceSoundKey = m_sounds.addMp3(track.sound, kSpeechKbps);
 }
 
@@ -191,7 +230,8 @@ BookPages Generator::writeBook(const Folder& folder, const Volume& volume)
 {
     const QString base = folder.code + u"/Lesson/"_s + volume.caption + u'/';
     if (!volume.hasBook) {
-        m_out.write(base + u"picture/目录.jpg"_s, JpegBytes(PaintSpread(PlaceholderContents(volume.caption))));
+        m_out.write(
+            base + u"picture/目录.jpg"_s, JpegBytes(PaintSpread(PlaceholderContents(volume.caption))));
         m_out.write(base + u"Lesson/目录.lrc"_s, QByteArray());
         return { 0, { u"目录"_s } };
     }
@@ -208,7 +248,7 @@ BookPages Generator::writeBook(const Folder& folder, const Volume& volume)
         reading.append({ name, heading, &lesson, spans });
         tracks.append(track);
     };
-    add(volume.starter.caption, u"Starter"_s, volume.starter);
+    add(volume.starter.caption, volume.starter.caption, volume.starter);
     for (const Unit& unit : volume.units) {
         for (const Lesson& lesson : unit.lessons)
             add(bookName(unit, lesson), unit.caption, lesson);
@@ -222,7 +262,8 @@ BookPages Generator::writeBook(const Folder& folder, const Volume& volume)
         index.append(line.text());
     m_out.write(base + u"Lesson/目录.lrc"_s, StoredLines(index));
     for (qsizetype i = 0; i < reading.size(); ++i) {
-        m_out.write(base + u"Lesson/"_s + reading[i].name + u".lrc"_s, StoredLines(layout.lessonLines(reading[i].name)));
+        m_out.write(base + u"Lesson/"_s + reading[i].name + u".lrc"_s,
+            StoredLines(layout.lessonLines(reading[i].name)));
         writeLessonSound(base + u"Lesson/"_s + reading[i].name + u".mp3"_s, tracks[i]);
     }
     return { layout.pageCount, layout.labels() };
@@ -235,20 +276,26 @@ void Generator::writeFolder(const Folder& folder)
     QList<BookPages> books;
     for (const Volume& volume : folder.volumes) {
         const QString n = QString::number(volume.ordinal);
-        m_out.write(xml + u"hanzi"_s + n + u".xml"_s, WordFileBytes(volume, [&](const Word&, const Example& example) {
-            return m_sentenceSpans.value(exampleSpeech(folder, example));
-        }));
-        m_out.write(xml + u"Wbook"_s + n + u".xml"_s, WordBookBytes(folder, volume));
+        m_out.write(
+            xml + u"hanzi"_s + n + u".xml"_s, WordFileBytes(volume, [&](const Word&, const Example& example) {
+                return m_sentenceSpans.value(exampleSpeech(folder, example));
+            }));
+        m_out.write(xml + u"Wbook"_s + n + u".xml"_s,
+            WordBookBytes(
+                folder, volume, [&](const QString& english) { return m_pictures.contains(english); }));
         for (const Unit& unit : volume.units) {
             for (const Lesson& lesson : unit.lessons) {
                 for (const Word& word : lesson.words) {
                     const QString sound = folder.code + u"/sound/"_s;
                     m_out.write(sound + EncodeSafeText(word.english) + u".mp3"_s,
-                        m_sounds.mp3(m_sounds.addMp3(m_sounds.speech(wordSpeech(folder, word)), kSpeechKbps)));
+                        m_sounds.mp3(
+                            m_sounds.addMp3(m_sounds.speech(wordSpeech(folder, word)), kSpeechKbps)));
                     m_out.write(sound + EncodeSafeText(word.chinese) + u".mp3"_s,
-                        m_sounds.mp3(m_sounds.addMp3(m_sounds.speech(meaningSpeech(folder, word)), kSpeechKbps)));
+                        m_sounds.mp3(
+                            m_sounds.addMp3(m_sounds.speech(meaningSpeech(folder, word)), kSpeechKbps)));
                     if (!word.emoji.isEmpty())
-                        m_out.write(u"picture/"_s + word.english + u".png"_s, WordPicturePng(word.emoji));
+                        m_out.write(u"picture/"_s + word.english + u".png"_s,
+                            WordPicturePng(m_pictures[word.english]));
                 }
             }
         }
@@ -262,7 +309,8 @@ void Generator::writeEffects(const QList<EffectSound>& effects, const QHash<QStr
 {
     for (const EffectSound& effect : effects) {
         const QString path = u"sndsoft/"_s + effect.fileName;
-        m_out.write(path, keys.contains(effect.fileName) ? m_sounds.mp3(keys[effect.fileName]) : WavBytes(effect.sound));
+        m_out.write(path,
+            keys.contains(effect.fileName) ? m_sounds.mp3(keys[effect.fileName]) : WavBytes(effect.sound));
     }
 }
 
@@ -305,8 +353,10 @@ GeneratorReport Generator::run()
         writeFolder(folder);
     for (const ChooserEntry& entry : m_course.chooser) {
         const Folder& folder = m_course.folder(entry.folder);
-        m_out.write(u"systxt/Set"_s + entry.code + u".ini"_s, SettingsFileBytes(entry, folder, m_books.value(folder.code)));
-        m_out.write(u"systxt/"_s + QString::number(entry.index + 1) + u".jpg"_s, ChooserCoverJpeg(entry, folder));
+        m_out.write(u"systxt/Set"_s + entry.code + u".ini"_s,
+            SettingsFileBytes(entry, folder, m_books.value(folder.code)));
+        m_out.write(
+            u"systxt/"_s + QString::number(entry.index + 1) + u".jpg"_s, ChooserCoverJpeg(entry, folder));
     }
     m_out.finish();
     return { m_sounds.spokenCount(), m_sounds.encodedCount(), m_out.writtenCount(), m_out.unchangedCount(),

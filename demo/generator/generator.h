@@ -7,14 +7,16 @@
 
 namespace lumoro::demo {
 
-struct GeneratorOptions {
+struct GeneratorOptions
+{
     QString courseDir; // demo/course
     QString dataDir; // the Data/ folder beside the program
     QString cacheDir; // speech, encodings and the list of files written, kept between runs
     int parallel = 2; // espeak-ng and lame runs at once
 };
 
-struct GeneratorReport {
+struct GeneratorReport
+{
     int spoken = 0; // espeak-ng runs
     int encoded = 0; // lame runs
     int written = 0; // files of Data/ written

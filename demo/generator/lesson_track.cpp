@@ -14,7 +14,10 @@ constexpr double kTitlePause = 1.0;
 constexpr double kEndMarkAfterSpeech = 0.3;
 constexpr double kTail = 0.6;
 
-double hundredthsDown(double seconds) { return std::floor(seconds * 100.0 + 1e-6) / 100.0; }
+double hundredthsDown(double seconds)
+{
+    return std::floor(seconds * 100.0 + 1e-6) / 100.0;
+}
 
 } // namespace
 
@@ -42,8 +45,9 @@ QString FormatLessonTime(double seconds)
     const qint64 hundredths = qint64(std::floor(std::max(seconds, 0.0) * 100.0 + 1e-6));
     const qint64 minutes = hundredths / 6000;
     const qint64 rest = hundredths % 6000;
-    return QString::number(minutes) + QLatin1Char(':') + QString::number(rest / 100).rightJustified(2, QLatin1Char('0'))
-        + QLatin1Char('.') + QString::number(rest % 100).rightJustified(2, QLatin1Char('0'));
+    return QString::number(minutes) + QLatin1Char(':')
+        + QString::number(rest / 100).rightJustified(2, QLatin1Char('0')) + QLatin1Char('.')
+        + QString::number(rest % 100).rightJustified(2, QLatin1Char('0'));
 }
 
 } // namespace lumoro::demo

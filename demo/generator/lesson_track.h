@@ -9,12 +9,14 @@
 
 namespace lumoro::demo {
 
-struct SpokenLine {
+struct SpokenLine
+{
     Pcm speech;
     bool title = false; // a longer pause follows a title
 };
 
-struct Track {
+struct Track
+{
     Pcm sound;
     // Per line, in seconds, rounded down to the hundredth that the time texts can hold: where
     // the line's time tag points (a little before its speech) and where its speech has ended.

@@ -27,9 +27,12 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     const QCommandLineOption course(u"course"_s, u"The demo course folder."_s, u"dir"_s);
     const QCommandLineOption data(u"data"_s, u"The Data folder to write."_s, u"dir"_s);
-    const QCommandLineOption cache(u"cache"_s, u"Where speech and encodings are kept between runs."_s, u"dir"_s);
-    const QCommandLineOption stamp(u"stamp"_s, u"A file written at the end of a successful run."_s, u"file"_s);
-    const QCommandLineOption jobs(u"jobs"_s, u"Speech and encoding programs run at once (default 2)."_s, u"n"_s, u"2"_s);
+    const QCommandLineOption cache(
+        u"cache"_s, u"Where speech and encodings are kept between runs."_s, u"dir"_s);
+    const QCommandLineOption stamp(
+        u"stamp"_s, u"A file written at the end of a successful run."_s, u"file"_s);
+    const QCommandLineOption jobs(
+        u"jobs"_s, u"Speech and encoding programs run at once (default 2)."_s, u"n"_s, u"2"_s);
     parser.addOptions({ course, data, cache, stamp, jobs });
     parser.process(app);
     if (!parser.isSet(course) || !parser.isSet(data) || !parser.isSet(cache)) {
@@ -40,15 +43,16 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     try {
-        const lumoro::demo::GeneratorReport report = lumoro::demo::GenerateDemoEdition(
-            { parser.value(course), parser.value(data), parser.value(cache), std::max(1, parser.value(jobs).toInt()) });
-        const QString summary = u"demo edition: %1 spoken, %2 encoded, %3 files written, %4 unchanged, %5 removed "
-                                u"in %6 s\n"_s.arg(report.spoken)
-                                    .arg(report.encoded)
-                                    .arg(report.written)
-                                    .arg(report.unchanged)
-                                    .arg(report.removed)
-                                    .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1);
+        const lumoro::demo::GeneratorReport report = lumoro::demo::GenerateDemoEdition({ parser.value(course),
+            parser.value(data), parser.value(cache), std::max(1, parser.value(jobs).toInt()) });
+        const QString summary
+            = u"demo edition: %1 spoken, %2 encoded, %3 files written, %4 unchanged, %5 removed "
+              u"in %6 s\n"_s.arg(report.spoken)
+                  .arg(report.encoded)
+                  .arg(report.written)
+                  .arg(report.unchanged)
+                  .arg(report.removed)
+                  .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1);
         std::fputs(summary.toLocal8Bit().constData(), stdout);
         if (parser.isSet(stamp))
             lumoro::demo::WriteWholeFile(parser.value(stamp), summary.toUtf8());

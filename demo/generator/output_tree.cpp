@@ -1,12 +1,12 @@
 #include "demo/generator/output_tree.h"
 
+#include "content/atomic_file.h"
 #include "demo/generator/demo_error.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -16,16 +16,15 @@ namespace lumoro::demo {
 
 void WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw DemoError(u"cannot write "_s + path + u": "_s + file.errorString());
+    QString error;
+    if (!SaveFileAtomically(path, bytes, &error))
+        throw DemoError(error);
 }
 
 OutputTree::OutputTree(const QString& dataDir, const QString& manifestPath)
     : m_dataDir(QDir::cleanPath(dataDir))
     , m_manifestPath(manifestPath)
-{
-}
+{ }
 
 void OutputTree::write(const QString& relativePath, const QByteArray& bytes)
 {
@@ -42,7 +41,8 @@ void OutputTree::write(const QString& relativePath, const QByteArray& bytes)
 
     const QString path = m_dataDir + u'/' + relativePath;
     QFile existing(path);
-    if (existing.size() == bytes.size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) {
+    if (existing.size() == bytes.size() && existing.open(QIODevice::ReadOnly)
+        && existing.readAll() == bytes) {
         ++m_unchanged;
         return;
     }
@@ -67,7 +67,8 @@ void OutputTree::finish()
                 ++m_removed;
                 // Folders that held only generated files go with them.
                 QDir dir = QFileInfo(path).dir();
-                while (dir.absolutePath().startsWith(m_dataDir + u'/') && dir.isEmpty() && dir.rmdir(dir.absolutePath()))
+                while (dir.absolutePath().startsWith(m_dataDir + u'/') && dir.isEmpty()
+                    && dir.rmdir(dir.absolutePath()))
                     dir.cdUp();
             }
         }

@@ -9,7 +9,8 @@
 
 namespace lumoro::demo {
 
-class OutputTree {
+class OutputTree
+{
 public:
     // manifestPath keeps the list of files written, for the next run's clean-up.
     OutputTree(const QString& dataDir, const QString& manifestPath);

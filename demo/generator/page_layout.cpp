@@ -26,7 +26,10 @@ constexpr int kCardHeight = 180;
 
 const QString kContents = u"目录"_s;
 
-int pageLeft(int page) { return (page % 2 == 0) ? kOuterMargin : kPageWidth + kInnerMargin; }
+int pageLeft(int page)
+{
+    return (page % 2 == 0) ? kOuterMargin : kPageWidth + kInnerMargin;
+}
 
 QString spreadLabel(int page)
 {
@@ -36,9 +39,15 @@ QString spreadLabel(int page)
     return QString::number(first) + u'-' + QString::number(first + 1);
 }
 
-QString bookHeader(const QString& volumeCaption) { return u"Lumoro English · "_s + volumeCaption; }
+QString bookHeader(const QString& volumeCaption)
+{
+    return u"Lumoro English · "_s + volumeCaption;
+}
 
-QString printedNumber(int page) { return page < 2 ? u"S"_s + QString::number(page + 1) : QString::number(page - 1); }
+QString printedNumber(int page)
+{
+    return page < 2 ? u"S"_s + QString::number(page + 1) : QString::number(page - 1);
+}
 
 int textHeight(const QFont& font, int width, const QString& text)
 {
@@ -50,21 +59,51 @@ int textWidth(const QFont& font, int width, const QString& text)
     return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).width();
 }
 
+// The point-reading window shows on a page the lines of the page's lesson that hold "｛" + label,
+// and, when that lesson begins on the page, the lines of the lesson before it that hold the bare
+// label anywhere. Every hotspot must be found that way on its own page, and on no other.
+void checkPageLines(const BookLayout& layout, const QList<std::pair<QString, QString>>& startLabels)
+{
+    const QStringList labels = layout.labels();
+    for (const QString& label : labels) {
+        if (label == kContents)
+            continue;
+        QString current;
+        QString previous;
+        for (qsizetype i = 0;
+             i < startLabels.size() && labels.indexOf(startLabels[i].second) <= labels.indexOf(label); ++i) {
+            current = startLabels[i].first;
+            previous = startLabels[i].second == label && i > 0 ? startLabels[i - 1].first : QString();
+        }
+        for (const HotspotLine& line : layout.hotspots) {
+            const QString text = line.text();
+            const bool shown = (line.lessonName == current && text.contains(u'｛' + label))
+                || (line.lessonName == previous && text.contains(label));
+            if (shown && line.label != label)
+                throw DemoError(u"page "_s + label + u" would show a line of another page: "_s + text);
+            if (!shown && line.label == label)
+                throw DemoError(u"page "_s + label + u" would not show the line of "_s + line.lessonName
+                    + u": "_s + text);
+        }
+    }
+}
+
 // Places the blocks of lessons on pages and records their hotspots.
-class BookBuilder {
+class BookBuilder
+{
 public:
     BookBuilder(QString volumeCaption, const QMap<QString, QString>& faces)
         : m_caption(std::move(volumeCaption))
         , m_bookTitle(bookHeader(m_caption))
         , m_faces(faces)
-    {
-    }
+    { }
 
     void addLesson(const ReadingLesson& lesson, int colour);
     BookLayout finish();
 
 private:
-    struct Page {
+    struct Page
+    {
         QString header;
         QList<PageItem> items;
     };
@@ -110,8 +149,9 @@ void BookBuilder::startLessonPage()
     const int previousStart = m_lessonStartPage;
     int page = int(m_pages.size());
     if (page % 2 == 1 && previousStart == page - 1) {
-        m_pages.append({ m_pages.last().header, { { ItemType::Filler, QRect(pageLeft(page), kTop, kContentWidth, kBottom - kTop),
-                                                     u"Let's go on!"_s, u"继续加油！"_s, m_lesson->lesson->scene, m_colour } } });
+        m_pages.append({ m_pages.last().header,
+            { { ItemType::Filler, QRect(pageLeft(page), kTop, kContentWidth, kBottom - kTop),
+                u"Let's go on!"_s, u"继续加油！"_s, m_lesson->lesson->scene, m_colour } } });
         ++page;
     }
     newPage(m_lesson->heading);
@@ -139,7 +179,8 @@ void BookBuilder::addHotspot(const QRect& rect, int kind, const QString& payload
 QString BookBuilder::span(qsizetype line) const
 {
     const QList<TextLine> lines = m_lesson->lesson->allLines();
-    return u'[' + m_lesson->spans.at(line) + u']' + SpokenEnglish(lines.at(line)) + u'＠' + lines.at(line).chinese;
+    return u'[' + m_lesson->spans.at(line) + u']' + SpokenEnglish(lines.at(line)) + u'＠'
+        + lines.at(line).chinese;
 }
 
 void BookBuilder::addBanner(const TextLine* title, qsizetype line)
@@ -185,11 +226,11 @@ void BookBuilder::addSectionTitle(const TextLine& line, qsizetype index)
 void BookBuilder::addSentence(const TextLine& line, qsizetype index, int sentenceNumber)
 {
     const QFont font = PageFont(kSentenceFontSize);
-    const int textLeft = left() + kAvatar + 14;
     const int textSpace = kContentWidth - kAvatar - 14 - kBadge - 10;
     const QString text = SpokenEnglish(line);
     const int height = std::max(kAvatar, textHeight(font, textSpace, text));
     reserve(height);
+    const int textLeft = left() + kAvatar + 14; // on the page the line landed on
     PageItem& sentence = place(ItemType::Sentence, QRect(textLeft, m_y, textSpace, height));
     sentence.text = text;
     sentence.emoji = m_faces.value(line.speaker);
@@ -201,7 +242,8 @@ void BookBuilder::addSentence(const TextLine& line, qsizetype index, int sentenc
     for (const Note& note : m_lesson->lesson->notes) {
         if (note.line != line.english)
             continue;
-        PageItem& badge = place(ItemType::NoteBadge, QRect(left() + kContentWidth - kBadge, m_y, kBadge, kBadge));
+        PageItem& badge
+            = place(ItemType::NoteBadge, QRect(left() + kContentWidth - kBadge, m_y, kBadge, kBadge));
         addHotspot(badge.rect, 4, u'＠' + note.text);
     }
     m_y += height + kGap;
@@ -270,8 +312,8 @@ BookLayout BookBuilder::finish()
     if (m_pages.size() % 2 == 1) {
         const int page = int(m_pages.size());
         m_pages.append({ m_pages.last().header,
-            { { ItemType::Filler, QRect(pageLeft(page), kTop, kContentWidth, kBottom - kTop), u"Goodbye!"_s, u"再见！"_s,
-                u"👋🎒📚"_s, 0 } } });
+            { { ItemType::Filler, QRect(pageLeft(page), kTop, kContentWidth, kBottom - kTop), u"Goodbye!"_s,
+                u"再见！"_s, u"👋🎒📚"_s, 0 } } });
     }
 
     BookLayout layout;
@@ -281,22 +323,25 @@ BookLayout BookBuilder::finish()
     Spread contents;
     contents.label = kContents;
     contents.leftHeader = m_bookTitle;
-    contents.items.append({ ItemType::ContentsTitle, QRect(kOuterMargin, kTop, kContentWidth, 110), u"Contents"_s,
-        kContents, u"📖"_s, 0 });
+    contents.items.append({ ItemType::ContentsTitle, QRect(kOuterMargin, kTop, kContentWidth, 110),
+        u"Contents"_s, kContents, u"📖"_s, 0 });
     int y = kTop + 130;
     const int rowHeight = std::min(60, (kBottom + 40 - y) / std::max<int>(1, int(m_starts.size())));
     for (qsizetype i = 0; i < m_starts.size(); ++i) {
         const ReadingLesson* lesson = m_starts[i].first;
         const int page = m_starts[i].second;
         const QRect row(kOuterMargin, y, kContentWidth, rowHeight - 6);
-        contents.items.append({ ItemType::ContentsRow, row, lesson->heading + u"  ·  "_s + lesson->lesson->caption,
-            printedNumber(page), {}, int(i) });
-        layout.indexLines.append({ kContents, kContents, row, 0,
-            u'<' + spreadLabel(page) + u'>' + lesson->name + u'＠' });
+        const QString title = lesson->heading == lesson->lesson->caption
+            ? lesson->heading
+            : lesson->heading + u"  ·  "_s + lesson->lesson->caption;
+        contents.items.append({ ItemType::ContentsRow, row, title, printedNumber(page), {}, int(i) });
+        layout.indexLines.append(
+            { kContents, kContents, row, 0, u'<' + spreadLabel(page) + u'>' + lesson->name + u'＠' });
         y += rowHeight;
     }
-    contents.items.append({ ItemType::Cover, QRect(kPageWidth + kInnerMargin, kTop, kContentWidth, kBottom - kTop + 60),
-        m_caption, {}, u"🐼🦊🐰"_s, 0 });
+    contents.items.append(
+        { ItemType::Cover, QRect(kPageWidth + kInnerMargin, kTop, kContentWidth, kBottom - kTop + 60),
+            m_caption, {}, u"🐼🦊🐰"_s, 0 });
     layout.spreads.append(contents);
 
     for (int page = 0; page < m_pages.size(); page += 2) {
@@ -310,23 +355,11 @@ BookLayout BookBuilder::finish()
         layout.spreads.append(spread);
     }
     layout.hotspots = m_hotspots;
+    QList<std::pair<QString, QString>> startLabels;
+    for (const auto& [lesson, page] : m_starts)
+        startLabels.append({ lesson->name, spreadLabel(page) });
+    checkPageLines(layout, startLabels);
     return layout;
-}
-
-// The program finds a page's lines by the label as a substring (a previous lesson's lines by the
-// bare label), so no line may hold another page's label.
-void checkLabels(const BookLayout& layout)
-{
-    for (const HotspotLine& line : layout.hotspots) {
-        const QString text = line.text();
-        for (const Spread& spread : layout.spreads) {
-            if (spread.label == kContents || spread.label == line.label)
-                continue;
-            if (text.contains(spread.label))
-                throw DemoError(u"the page label "_s + spread.label + u" occurs in a line of page "_s + line.label
-                    + u": "_s + text);
-        }
-    }
 }
 
 } // namespace
@@ -334,8 +367,8 @@ void checkLabels(const BookLayout& layout)
 QString HotspotLine::text() const
 {
     return u'｛' + label + u',' + QString::number(rect.x()) + u',' + QString::number(rect.y()) + u','
-        + QString::number(rect.width()) + u',' + QString::number(rect.height()) + u',' + QString::number(kind) + u'｝'
-        + payload;
+        + QString::number(rect.width()) + u',' + QString::number(rect.height()) + u',' + QString::number(kind)
+        + u'｝' + payload;
 }
 
 QStringList BookLayout::labels() const
@@ -377,23 +410,24 @@ Spread PlaceholderContents(const QString& volumeCaption)
     Spread contents;
     contents.label = kContents;
     contents.leftHeader = bookHeader(volumeCaption);
-    contents.items.append({ ItemType::ContentsTitle, QRect(kOuterMargin, kTop, kContentWidth, 110), u"Contents"_s,
-        kContents, u"📖"_s, 0 });
-    contents.items.append({ ItemType::Filler, QRect(kOuterMargin, kTop + 130, kContentWidth, kBottom - kTop - 130),
-        u"Coming soon"_s, u"本册的课本页面还没有收录。"_s, u"📚🔜"_s, 1 });
-    contents.items.append({ ItemType::Cover, QRect(kPageWidth + kInnerMargin, kTop, kContentWidth, kBottom - kTop + 60),
-        volumeCaption, {}, u"🐼🦊🐰"_s, 0 });
+    contents.items.append({ ItemType::ContentsTitle, QRect(kOuterMargin, kTop, kContentWidth, 110),
+        u"Contents"_s, kContents, u"📖"_s, 0 });
+    contents.items.append(
+        { ItemType::Filler, QRect(kOuterMargin, kTop + 130, kContentWidth, kBottom - kTop - 130),
+            u"Coming soon"_s, u"本册的课本页面还没有收录。"_s, u"📚🔜"_s, 1 });
+    contents.items.append(
+        { ItemType::Cover, QRect(kPageWidth + kInnerMargin, kTop, kContentWidth, kBottom - kTop + 60),
+            volumeCaption, {}, u"🐼🦊🐰"_s, 0 });
     return contents;
 }
 
-BookLayout LayOutBook(const QString& volumeCaption, const QMap<QString, QString>& faces, const QList<ReadingLesson>& lessons)
+BookLayout LayOutBook(
+    const QString& volumeCaption, const QMap<QString, QString>& faces, const QList<ReadingLesson>& lessons)
 {
     BookBuilder builder(volumeCaption, faces);
     for (qsizetype i = 0; i < lessons.size(); ++i)
         builder.addLesson(lessons[i], int(i));
-    BookLayout layout = builder.finish();
-    checkLabels(layout);
-    return layout;
+    return builder.finish();
 }
 
 } // namespace lumoro::demo

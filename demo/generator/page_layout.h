@@ -21,7 +21,8 @@ constexpr int kPageWidth = kSpreadWidth / 2;
 constexpr int kSentenceFontSize = 30;
 
 // A lesson as the book shows it: one lesson file and one sound in the book's Lesson folder.
-struct ReadingLesson {
+struct ReadingLesson
+{
     QString name; // file name stem of its .lrc and .mp3, e.g. "Unit 1 Lesson 1"
     QString heading; // shown above the title, e.g. "Unit 1 Hello"
     const Lesson* lesson = nullptr;
@@ -43,7 +44,8 @@ enum class ItemType {
     Filler, // a page between lessons: a large picture
 };
 
-struct PageItem {
+struct PageItem
+{
     ItemType type = ItemType::Sentence;
     QRect rect; // spread pixels
     QString text; // English, caption or word
@@ -52,7 +54,8 @@ struct PageItem {
     int colour = 0; // index into the book's palette (one colour per unit)
 };
 
-struct Spread {
+struct Spread
+{
     QString label; // "目录", "S1-S2", "1-2", ...
     QString leftNumber; // printed page numbers; empty on the contents spread
     QString rightNumber;
@@ -62,7 +65,8 @@ struct Spread {
 };
 
 // One clickable rectangle: the line "｛label,x,y,w,h,kind｝payload" of a lesson file.
-struct HotspotLine {
+struct HotspotLine
+{
     QString lessonName;
     QString label;
     QRect rect;
@@ -72,7 +76,8 @@ struct HotspotLine {
     QString text() const;
 };
 
-struct BookLayout {
+struct BookLayout
+{
     QList<Spread> spreads; // the contents spread first
     int pageCount = 0; // printed pages, "S" pages included
     QList<HotspotLine> hotspots; // lesson pages, in page order
@@ -91,7 +96,8 @@ QFont EmojiFont(int pixelSize);
 // from a new page, never two lessons starting on one double page. Throws DemoError when a page
 // label would be found inside another page's lines (the program matches labels as substrings).
 // faces maps a line's speaker to the emoji printed beside the line.
-BookLayout LayOutBook(const QString& volumeCaption, const QMap<QString, QString>& faces, const QList<ReadingLesson>& lessons);
+BookLayout LayOutBook(
+    const QString& volumeCaption, const QMap<QString, QString>& faces, const QList<ReadingLesson>& lessons);
 
 // The contents page of a volume whose pages are not in the demo: it says so and links nowhere.
 Spread PlaceholderContents(const QString& volumeCaption);

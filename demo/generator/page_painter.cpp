@@ -29,14 +29,16 @@ QByteArray imageBytes(const QImage& image, const char* format, int quality)
     return bytes;
 }
 
-void roundedBox(QPainter& p, const QRectF& rect, double radius, const QBrush& fill, const QPen& pen = Qt::NoPen)
+void roundedBox(
+    QPainter& p, const QRectF& rect, double radius, const QBrush& fill, const QPen& pen = Qt::NoPen)
 {
     p.setPen(pen);
     p.setBrush(fill);
     p.drawRoundedRect(rect, radius, radius);
 }
 
-void text(QPainter& p, const QRect& rect, int flags, const QString& s, const QFont& font, const QColor& colour)
+void text(
+    QPainter& p, const QRect& rect, int flags, const QString& s, const QFont& font, const QColor& colour)
 {
     p.setFont(font);
     p.setPen(colour);
@@ -59,7 +61,8 @@ void paintMargins(QPainter& p, const Spread& spread)
     const QFont header = PageFont(18);
     const QColor grey(0x8a, 0x84, 0x78);
     text(p, QRect(80, 26, 640, 30), Qt::AlignLeft | Qt::AlignVCenter, spread.leftHeader, header, grey);
-    text(p, QRect(kPageWidth + 80, 26, 640, 30), Qt::AlignRight | Qt::AlignVCenter, spread.rightHeader, header, grey);
+    text(p, QRect(kPageWidth + 80, 26, 640, 30), Qt::AlignRight | Qt::AlignVCenter, spread.rightHeader,
+        header, grey);
     p.setPen(QPen(QColor(0xe4, 0xdc, 0xcb), 2));
     p.drawLine(80, 62, kPageWidth - 60, 62);
     p.drawLine(kPageWidth + 60, 62, kSpreadWidth - 80, 62);
@@ -92,7 +95,8 @@ void paintSentence(QPainter& p, const PageItem& item)
     roundedBox(p, avatar, 22, PaletteColour(item.colour).lighter(175));
     if (!item.emoji.isEmpty())
         DrawEmojiRow(p, avatar.adjusted(5, 5, -5, -5), item.emoji, 32);
-    text(p, item.rect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, item.text, PageFont(kSentenceFontSize), kInk);
+    text(p, item.rect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, item.text,
+        PageFont(kSentenceFontSize), kInk);
 }
 
 void paintWordCard(QPainter& p, const PageItem& item)
@@ -101,8 +105,8 @@ void paintWordCard(QPainter& p, const PageItem& item)
     roundedBox(p, item.rect, 18, Qt::white, QPen(colour.lighter(120), 3));
     const QRect picture(item.rect.left() + 10, item.rect.top() + 8, item.rect.width() - 20, 112);
     if (item.emoji.isEmpty())
-        text(p, picture, Qt::AlignCenter, item.text.left(1).toUpper() + item.text.left(1).toLower(), PageFont(76, true),
-            colour.lighter(140));
+        text(p, picture, Qt::AlignCenter, item.text.left(1).toUpper() + item.text.left(1).toLower(),
+            PageFont(76, true), colour.lighter(140));
     else
         DrawEmojiRow(p, picture, item.emoji, 96);
     const QRect label(item.rect.left() + 6, item.rect.top() + 124, item.rect.width() - 12, 48);
@@ -128,8 +132,8 @@ void paintContents(QPainter& p, const PageItem& item)
     p.setPen(QPen(QColor(0xc8, 0xbf, 0xad), 2, Qt::DotLine));
     const int textEnd = item.rect.left() + 34 + QFontMetrics(font).horizontalAdvance(item.text) + 12;
     p.drawLine(textEnd, item.rect.center().y() + 8, item.rect.right() - 64, item.rect.center().y() + 8);
-    text(p, item.rect.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, item.detail, PageFont(26, true),
-        colour.darker(120));
+    text(p, item.rect.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, item.detail,
+        PageFont(26, true), colour.darker(120));
 }
 
 void paintCover(QPainter& p, const PageItem& item)
@@ -138,13 +142,14 @@ void paintCover(QPainter& p, const PageItem& item)
     fill.setColorAt(0.0, QColor(0xff, 0xe0, 0x8a));
     fill.setColorAt(1.0, QColor(0xff, 0xb3, 0x8a));
     roundedBox(p, item.rect, 36, fill);
-    text(p, item.rect.adjusted(30, 60, -30, 0), Qt::AlignHCenter | Qt::AlignTop, u"English"_s, PageFont(84, true),
-        QColor(0x7a, 0x32, 0x18));
-    text(p, item.rect.adjusted(30, 190, -30, 0), Qt::AlignHCenter | Qt::AlignTop, item.text, PageFont(40, true),
-        QColor(0x7a, 0x32, 0x18));
-    DrawEmojiRow(p, QRect(item.rect.left() + 40, item.rect.top() + 330, item.rect.width() - 80, 240), item.emoji, 190);
-    text(p, item.rect.adjusted(30, 0, -30, -60), Qt::AlignHCenter | Qt::AlignBottom, u"点一点，听一听，说一说"_s,
-        PageFont(34), QColor(0x7a, 0x32, 0x18));
+    text(p, item.rect.adjusted(30, 60, -30, 0), Qt::AlignHCenter | Qt::AlignTop, u"English"_s,
+        PageFont(84, true), QColor(0x7a, 0x32, 0x18));
+    text(p, item.rect.adjusted(30, 190, -30, 0), Qt::AlignHCenter | Qt::AlignTop, item.text,
+        PageFont(40, true), QColor(0x7a, 0x32, 0x18));
+    DrawEmojiRow(
+        p, QRect(item.rect.left() + 40, item.rect.top() + 330, item.rect.width() - 80, 240), item.emoji, 190);
+    text(p, item.rect.adjusted(30, 0, -30, -60), Qt::AlignHCenter | Qt::AlignBottom,
+        u"点一点，听一听，说一说"_s, PageFont(34), QColor(0x7a, 0x32, 0x18));
 }
 
 void paintItem(QPainter& p, const PageItem& item)
@@ -153,7 +158,8 @@ void paintItem(QPainter& p, const PageItem& item)
     switch (item.type) {
     case ItemType::Banner:
         roundedBox(p, item.rect, 24, colour);
-        text(p, item.rect.adjusted(20, 8, -20, 0), Qt::AlignLeft | Qt::AlignTop, item.emoji, PageFont(20), QColor(255, 255, 255, 220));
+        text(p, item.rect.adjusted(20, 8, -20, 0), Qt::AlignLeft | Qt::AlignTop, item.emoji, PageFont(20),
+            QColor(255, 255, 255, 220));
         text(p, QRect(item.rect.left() + 20, item.rect.top() + 34, item.rect.width() - 40, 56),
             Qt::AlignLeft | Qt::AlignVCenter, item.text, PageFont(40, true), Qt::white);
         text(p, QRect(item.rect.left() + 20, item.rect.top() + 90, item.rect.width() - 40, 32),
@@ -165,8 +171,8 @@ void paintItem(QPainter& p, const PageItem& item)
     case ItemType::SectionTitle:
         roundedBox(p, item.rect, 14, colour.lighter(170));
         roundedBox(p, QRect(item.rect.left(), item.rect.top(), 10, item.rect.height()), 5, colour);
-        text(p, item.rect.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, item.text, PageFont(28, true),
-            colour.darker(160));
+        text(p, item.rect.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, item.text,
+            PageFont(28, true), colour.darker(160));
         break;
     case ItemType::Sentence:
         paintSentence(p, item);
@@ -176,8 +182,10 @@ void paintItem(QPainter& p, const PageItem& item)
         DrawEmojiRow(p, item.rect.adjusted(7, 7, -7, -7), u"💡"_s, 30);
         break;
     case ItemType::LearnHeading:
-        text(p, item.rect, Qt::AlignLeft | Qt::AlignVCenter, item.text, PageFont(32, true), colour.darker(130));
-        text(p, item.rect.adjusted(QFontMetrics(PageFont(32, true)).horizontalAdvance(item.text) + 16, 0, 0, 0),
+        text(p, item.rect, Qt::AlignLeft | Qt::AlignVCenter, item.text, PageFont(32, true),
+            colour.darker(130));
+        text(p,
+            item.rect.adjusted(QFontMetrics(PageFont(32, true)).horizontalAdvance(item.text) + 16, 0, 0, 0),
             Qt::AlignLeft | Qt::AlignVCenter, item.detail, PageFont(24), QColor(0x8a, 0x84, 0x78));
         break;
     case ItemType::WordCard:
@@ -195,10 +203,12 @@ void paintItem(QPainter& p, const PageItem& item)
         paintCover(p, item);
         break;
     case ItemType::Filler:
-        DrawEmojiRow(p, item.rect.adjusted(20, 180, -20, -420), item.emoji.isEmpty() ? u"⭐🌈⭐"_s : item.emoji, 150);
-        text(p, item.rect.adjusted(0, 560, 0, 0), Qt::AlignHCenter | Qt::AlignTop, item.text, PageFont(54, true),
-            colour.darker(120));
-        text(p, item.rect.adjusted(0, 650, 0, 0), Qt::AlignHCenter | Qt::AlignTop, item.detail, PageFont(36), kInk);
+        DrawEmojiRow(
+            p, item.rect.adjusted(20, 180, -20, -420), item.emoji.isEmpty() ? u"⭐🌈⭐"_s : item.emoji, 150);
+        text(p, item.rect.adjusted(0, 560, 0, 0), Qt::AlignHCenter | Qt::AlignTop, item.text,
+            PageFont(54, true), colour.darker(120));
+        text(p, item.rect.adjusted(0, 650, 0, 0), Qt::AlignHCenter | Qt::AlignTop, item.detail, PageFont(36),
+            kInk);
         break;
     }
 }
@@ -207,9 +217,9 @@ void paintItem(QPainter& p, const PageItem& item)
 
 QColor PaletteColour(int index)
 {
-    static const QColor kColours[] = { QColor(0xef, 0x6f, 0x6c), QColor(0x4d, 0x9d, 0xe0), QColor(0x3b, 0xb2, 0x73),
-        QColor(0xf4, 0xa2, 0x59), QColor(0x9b, 0x5d, 0xe5), QColor(0xe1, 0x5a, 0x97), QColor(0x00, 0xa6, 0xa6),
-        QColor(0xd9, 0x8b, 0x2b) };
+    static const QColor kColours[] = { QColor(0xef, 0x6f, 0x6c), QColor(0x4d, 0x9d, 0xe0),
+        QColor(0x3b, 0xb2, 0x73), QColor(0xf4, 0xa2, 0x59), QColor(0x9b, 0x5d, 0xe5),
+        QColor(0xe1, 0x5a, 0x97), QColor(0x00, 0xa6, 0xa6), QColor(0xd9, 0x8b, 0x2b) };
     return kColours[std::abs(index) % std::size(kColours)];
 }
 
@@ -239,7 +249,8 @@ void DrawEmojiRow(QPainter& painter, const QRect& rect, const QString& emoji, in
     painter.setPen(kInk);
     const int step = rect.width() / count;
     for (int i = 0; i < count; ++i) {
-        const QRect cell(rect.left() + i * step + (step - size) / 2, rect.top() + (rect.height() - size) / 2, size, size);
+        const QRect cell(
+            rect.left() + i * step + (step - size) / 2, rect.top() + (rect.height() - size) / 2, size, size);
         painter.drawText(cell, Qt::AlignCenter, pictures[i]);
     }
 }
@@ -259,8 +270,14 @@ QImage PaintSpread(const Spread& spread)
     return image;
 }
 
-QByteArray JpegBytes(const QImage& image) { return imageBytes(image, "JPG", 90); }
+QByteArray JpegBytes(const QImage& image)
+{
+    return imageBytes(image, "JPG", 90);
+}
 
-QByteArray PngBytes(const QImage& image) { return imageBytes(image, "PNG", -1); }
+QByteArray PngBytes(const QImage& image)
+{
+    return imageBytes(image, "PNG", -1);
+}
 
 } // namespace lumoro::demo

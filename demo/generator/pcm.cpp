@@ -5,11 +5,10 @@
 #include <QFile>
 #include <QtEndian>
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <sndfile.h>
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +32,8 @@ Pcm ReadWav(const QString& path)
     SF_INFO info {};
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
     if (!file)
-        throw DemoError(u"cannot read the sound "_s + path + u": "_s + QString::fromUtf8(sf_strerror(nullptr)));
+        throw DemoError(
+            u"cannot read the sound "_s + path + u": "_s + QString::fromUtf8(sf_strerror(nullptr)));
     std::vector<short> interleaved(size_t(info.frames) * size_t(info.channels));
     const sf_count_t read = sf_readf_short(file, interleaved.data(), info.frames);
     sf_close(file);

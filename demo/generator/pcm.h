@@ -10,7 +10,8 @@
 
 namespace lumoro::demo {
 
-struct Pcm {
+struct Pcm
+{
     int sampleRate = 22050;
     std::vector<qint16> samples;
 

@@ -11,7 +11,8 @@
 
 namespace lumoro::demo {
 
-struct ProcessJob {
+struct ProcessJob
+{
     QString program;
     QStringList arguments;
     QByteArray input; // written to the program's standard input, which is then closed
@@ -22,6 +23,7 @@ struct ProcessJob {
 // Runs every job, at most `parallel` at once, in list order of starting. Throws DemoError naming
 // the program and its error output when a job cannot start, fails or leaves an output missing.
 // progress (optional) is called after each job with the number done so far.
-void RunProcessJobs(const QList<ProcessJob>& jobs, int parallel, const std::function<void(int)>& progress = {});
+void RunProcessJobs(
+    const QList<ProcessJob>& jobs, int parallel, const std::function<void(int)>& progress = {});
 
 } // namespace lumoro::demo

@@ -1,6 +1,7 @@
 #include "demo/generator/sound_cache.h"
 
 #include "demo/generator/demo_error.h"
+#include "demo/generator/output_tree.h"
 #include "demo/generator/process_pool.h"
 
 #include <QCryptographicHash>
@@ -65,9 +66,15 @@ SoundCache::SoundCache(const QString& cacheDir)
     ensureDir(m_dir + u"/tmp"_s);
 }
 
-QString SoundCache::speechPath(const QString& key) const { return m_dir + u"/speech/"_s + key + u".wav"_s; }
+QString SoundCache::speechPath(const QString& key) const
+{
+    return m_dir + u"/speech/"_s + key + u".wav"_s;
+}
 
-QString SoundCache::mp3Path(const QString& key) const { return m_dir + u"/mp3/"_s + key + u".mp3"_s; }
+QString SoundCache::mp3Path(const QString& key) const
+{
+    return m_dir + u"/mp3/"_s + key + u".mp3"_s;
+}
 
 QString SoundCache::addSpeech(const Speech& speech)
 {
@@ -87,8 +94,8 @@ void SoundCache::synthesize(int parallel)
         const Speech& speech = m_speeches[key];
         const QString temporary = m_dir + u"/tmp/"_s + key + u".wav"_s;
         jobs.append({ u"espeak-ng"_s,
-            { u"-v"_s, speech.voice, u"-s"_s, QString::number(speech.speed), u"-b"_s, u"1"_s, u"-w"_s, temporary,
-                u"--stdin"_s },
+            { u"-v"_s, speech.voice, u"-s"_s, QString::number(speech.speed), u"-b"_s, u"1"_s, u"-w"_s,
+                temporary, u"--stdin"_s },
             speech.text.toUtf8(), { temporary } });
     }
     RunProcessJobs(jobs, parallel);
@@ -114,9 +121,7 @@ QString SoundCache::addMp3(const Pcm& pcm, int kbps)
     if (QFileInfo::exists(mp3Path(key)) || m_encodings.contains(key))
         return key;
     const QString wavPath = m_dir + u"/tmp/"_s + key + u".wav"_s;
-    QFile file(wavPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size())
-        throw DemoError(u"cannot write "_s + wavPath);
+    WriteWholeFile(wavPath, wav);
     m_encodings.insert(key, { wavPath, kbps, wav.size() });
     return key;
 }

@@ -11,13 +11,15 @@
 
 namespace lumoro::demo {
 
-struct Speech {
+struct Speech
+{
     QString text;
     QString voice; // espeak-ng voice name, e.g. "en-us+f3"
     int speed = 130; // words per minute
 };
 
-class SoundCache {
+class SoundCache
+{
 public:
     explicit SoundCache(const QString& cacheDir);
 
@@ -38,7 +40,8 @@ public:
     int encodedCount() const { return m_encoded; }
 
 private:
-    struct Encoding {
+    struct Encoding
+    {
         QString wavPath;
         int kbps = 0;
         qint64 size = 0;

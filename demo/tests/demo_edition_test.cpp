@@ -5,6 +5,7 @@
 #include "audio/sound_decoder.h"
 #include "content/content_paths.h"
 #include "content/course_tree.h"
+#include "content/text_codec.h"
 #include "content/textbook_settings.h"
 #include "content/word_file.h"
 #include "lessons/compressed_sound.h"
@@ -19,9 +20,8 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
-
 #include <map>
+#include <pugixml.hpp>
 
 using namespace Qt::StringLiterals;
 using namespace lumoro;
@@ -31,8 +31,8 @@ namespace {
 const QString kProgramFolder = QFileInfo(QStringLiteral(LUMORO_DEMO_DATA_DIR)).absolutePath() + u'/';
 const QString kData = kProgramFolder + u"Data/"_s;
 
-const QStringList kSettingsCodes
-    = { u"PQ"_s, u"RQ"_s, u"W3Q"_s, u"W1Q"_s, u"HQ"_s, u"SQ"_s, u"JQ"_s, u"MQ"_s, u"YQ"_s, u"GQ"_s, u"SLQ"_s };
+const QStringList kSettingsCodes = { u"PQ"_s, u"RQ"_s, u"W3Q"_s, u"W1Q"_s, u"HQ"_s, u"SQ"_s, u"JQ"_s, u"MQ"_s,
+    u"YQ"_s, u"GQ"_s, u"SLQ"_s };
 
 // Seconds of sound the decoder really yields (not what a header announces); 0 when it cannot open.
 double decodedSeconds(std::unique_ptr<SoundDecoder> decoder)
@@ -46,11 +46,15 @@ double decodedSeconds(std::unique_ptr<SoundDecoder> decoder)
     return double(frames) / decoder->sampleRate();
 }
 
-double fileSeconds(const QString& path) { return decodedSeconds(SoundDecoder::openFile(path)); }
+double fileSeconds(const QString& path)
+{
+    return decodedSeconds(SoundDecoder::openFile(path));
+}
 
 double compressedSeconds(const QString& path)
 {
-    return decodedSeconds(SoundDecoder::openMemory(std::make_shared<const QByteArray>(InflateSoundFile(path))));
+    return decodedSeconds(
+        SoundDecoder::openMemory(std::make_shared<const QByteArray>(InflateSoundFile(path))));
 }
 
 // Sound lengths by path, so that a sound shared by many words is decoded once.
@@ -63,7 +67,8 @@ double cachedSeconds(const QString& path, bool compressed)
     return *it;
 }
 
-struct Edition {
+struct Edition
+{
     QString code;
     TextbookLoad load;
 };
@@ -126,7 +131,8 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
                     const QString where = folder + u' ' + context->LessonDisplayName;
                     SCOPED_TRACE(where.toStdString());
 
-                    const LessonWordLists words = ReadLessonWords(context->VolumeWordFile, context->LessonTag).lists;
+                    const LessonWordLists words
+                        = ReadLessonWords(context->VolumeWordFile, context->LessonTag).lists;
                     if (folder == u"PQ")
                         lessonSizes.insert(words.size());
                     for (qsizetype w = 0; w < words.size(); ++w) {
@@ -135,17 +141,21 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
                         EXPECT_GT(fileSeconds(WordSoundPath(kProgramFolder, folder, words.Chinese[w])), 0.0)
                             << words.Chinese[w].toStdString();
                         EXPECT_FALSE(words.Yinbiao[w].isEmpty());
-                        EXPECT_TRUE(words.TestTotal[w].isEmpty() && words.TestRight[w].isEmpty() && words.Fav[w].isEmpty());
-                        const WordSentences sentences = ReadWordSentences(context->VolumeWordFile, words.NodeIndex[w]);
+                        EXPECT_TRUE(words.TestTotal[w].isEmpty() && words.TestRight[w].isEmpty()
+                            && words.Fav[w].isEmpty());
+                        const WordSentences sentences
+                            = ReadWordSentences(context->VolumeWordFile, words.NodeIndex[w]);
                         EXPECT_FALSE(sentences.sentences[0].isEmpty());
                         for (int s = 0; s < 5; ++s) {
                             if (!sentences.sentences[s].isEmpty())
-                                expectSpanInside(sentences.starts[s], sentences.ends[s], sentenceSeconds, words.English[w]);
+                                expectSpanInside(sentences.starts[s], sentences.ends[s], sentenceSeconds,
+                                    words.English[w]);
                         }
                     }
 
                     const QStringList lines = ReadLessonTimingFile(context->LessonTimingStem + u".lrc"_s);
-                    const double lessonSeconds = compressedSeconds(ResolveContentPath(context->LessonSoundStem + u".mp3"_s));
+                    const double lessonSeconds
+                        = compressedSeconds(ResolveContentPath(context->LessonSoundStem + u".mp3"_s));
                     int shown = 0;
                     for (const LessonSection& section : SectionRanges(lines, edition.load.settings.RCLabel)) {
                         for (const TimedLine& line : ReadTimedLines(lines, section.first, section.last)) {
@@ -155,7 +165,8 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
                         }
                     }
                     EXPECT_GE(shown, 4);
-                    EXPECT_LT(ReadTimedLines(lines, int(lines.size()), int(lines.size())).value(0).start, lessonSeconds);
+                    EXPECT_LT(ReadTimedLines(lines, int(lines.size()), int(lines.size())).value(0).start,
+                        lessonSeconds);
                 }
             }
         }
@@ -176,7 +187,7 @@ TEST(DemoEdition, PointReadingPagesLoadWithTheirHotspots)
             const QString book = kData + folder + u"/Lesson/"_s + volume.caption + u'/';
             const QStringList labels = PageLabels(*edition.load.settingsFile, volume.ordinal);
             const int pageCount = settings.pageCounts[size_t(volume.ordinal - 1)];
-            SCOPED_TRACE((folder + u' ' + volume.caption).toStdString());
+            SCOPED_TRACE(QString(folder + u' ' + volume.caption).toStdString());
             ASSERT_FALSE(labels.isEmpty());
             EXPECT_EQ(labels.first(), u"目录"_s);
             // Cell n of the page table shows label n while 2n - 1 <= the page count.
@@ -185,9 +196,11 @@ TEST(DemoEdition, PointReadingPagesLoadWithTheirHotspots)
             const QStringList index = ReadLessonTimingFile(book + u"Lesson/目录.lrc"_s);
             for (const QString& label : labels) {
                 const QImage picture(book + u"picture/"_s + label + u".jpg"_s);
-                EXPECT_EQ(picture.size(), QSize(settings.ibookWidth, settings.ibookHeight)) << label.toStdString();
+                EXPECT_EQ(picture.size(), QSize(settings.ibookWidth, settings.ibookHeight))
+                    << label.toStdString();
                 const QString shownLesson = label == u"目录" ? label : FindPageLessons(label, index).current;
-                const QString previous = label == u"目录" ? QString() : FindPageLessons(label, index).previous;
+                const QString previous
+                    = label == u"目录" ? QString() : FindPageLessons(label, index).previous;
                 int hotspots = 0;
                 for (const QString& name : { previous, shownLesson }) {
                     if (name.isEmpty())
@@ -204,20 +217,26 @@ TEST(DemoEdition, PointReadingPagesLoadWithTheirHotspots)
                         ++hotspots;
                         kinds.insert(line->kind);
                         EXPECT_EQ(line->pageKey, label) << text.toStdString();
-                        EXPECT_TRUE(QRect(0, 0, settings.ibookWidth, settings.ibookHeight).contains(line->rect))
+                        EXPECT_TRUE(
+                            QRect(0, 0, settings.ibookWidth, settings.ibookHeight).contains(line->rect))
                             << text.toStdString();
-                        if (line->playsSentence)
-                            expectSpanInside(TextBetween(line->text, u"["_s, u","_s), TextBetween(line->text, u","_s, u"]"_s),
-                                seconds, text);
-                        else if (line->kind == HotspotKind::WordHotspot || line->kind == HotspotKind::SentenceOrWordHotspot)
-                            EXPECT_GT(cachedSeconds(WordSoundPath(kProgramFolder, folder, line->text.trimmed()), false), 0.0)
+                        if (line->playsSentence) {
+                            expectSpanInside(TextBetween(line->text, u"["_s, u","_s),
+                                TextBetween(line->text, u","_s, u"]"_s), seconds, text);
+                        } else if (line->kind == HotspotKind::WordHotspot
+                            || line->kind == HotspotKind::SentenceOrWordHotspot) {
+                            EXPECT_GT(cachedSeconds(
+                                          WordSoundPath(kProgramFolder, folder, line->text.trimmed()), false),
+                                0.0)
                                 << text.toStdString();
-                        else if (line->kind == HotspotKind::LinkHotspot)
+                        } else if (line->kind == HotspotKind::LinkHotspot) {
                             EXPECT_TRUE(labels.contains(line->text)) << text.toStdString();
+                        }
                     }
                 }
-                if (label != u"目录" || !index.isEmpty())
+                if (label != u"目录" || !index.isEmpty()) {
                     EXPECT_GT(hotspots, 0) << label.toStdString();
+                }
             }
         }
     }
@@ -228,8 +247,8 @@ TEST(DemoEdition, PointReadingPagesLoadWithTheirHotspots)
 
 TEST(DemoEdition, EffectSoundsPlay)
 {
-    QStringList names = { u"tip.mp3"_s, u"think.mp3"_s, u"good.mp3"_s, u"ok.mp3"_s, u"wrong.mp3"_s, u"ding.wav"_s,
-        u"right.wav"_s, u"wrong.wav"_s };
+    QStringList names = { u"tip.mp3"_s, u"think.mp3"_s, u"good.mp3"_s, u"ok.mp3"_s, u"wrong.mp3"_s,
+        u"ding.wav"_s, u"right.wav"_s, u"wrong.wav"_s };
     for (int r = 0; r <= 7; ++r) {
         names.append(u"wrong_"_s + QString::number(r) + u".mp3"_s);
         if (r <= 5)
@@ -247,20 +266,30 @@ TEST(DemoEdition, TrainingWordBooksNameExistingFiles)
 {
     for (const auto& [folder, edition] : editionFolders()) {
         for (const AvailableVolume& volume : AvailableVolumes(edition.load.gradeStart)) {
-            const QString path = kData + folder + u"/xml/Wbook"_s + QString::number(volume.ordinal) + u".xml"_s;
+            const QString path
+                = kData + folder + u"/xml/Wbook"_s + QString::number(volume.ordinal) + u".xml"_s;
             pugi::xml_document document;
             ASSERT_TRUE(document.load_file(path.toUtf8().constData())) << path.toStdString();
             int words = 0;
             for (const pugi::xpath_node& node : document.select_nodes("/wbook/unit/lesson/word")) {
                 ++words;
-                const auto attribute = [&](const char* name) { return QString::fromUtf8(node.node().attribute(name).value()); };
-                EXPECT_TRUE(QFileInfo::exists(kData + folder + u"/sound/"_s + attribute("sound"))) << path.toStdString();
+                const auto attribute = [&](const char* name) {
+                    return QString::fromUtf8(node.node().attribute(name).value());
+                };
+                EXPECT_TRUE(QFileInfo::exists(kData + folder + u"/sound/"_s + attribute("sound")))
+                    << path.toStdString();
                 EXPECT_TRUE(QFileInfo::exists(kData + folder + u"/sound/"_s + attribute("meaningSound")));
-                if (!attribute("picture").isEmpty())
-                    EXPECT_FALSE(QImage(kData + attribute("picture")).isNull()) << attribute("picture").toStdString();
-                EXPECT_EQ(WordPicturePath(kProgramFolder, attribute("English")).isEmpty(), attribute("picture").isEmpty());
+                if (!attribute("picture").isEmpty()) {
+                    EXPECT_FALSE(QImage(kData + attribute("picture")).isNull())
+                        << attribute("picture").toStdString();
+                }
+                EXPECT_EQ(WordPicturePath(kProgramFolder, attribute("English")).isEmpty(),
+                    attribute("picture").isEmpty());
             }
-            EXPECT_EQ(words, ReadWordEntries(kData + folder + u"/xml/hanzi"_s + QString::number(volume.ordinal) + u".xml"_s).size());
+            EXPECT_EQ(words,
+                ReadWordEntries(
+                    kData + folder + u"/xml/hanzi"_s + QString::number(volume.ordinal) + u".xml"_s)
+                    .size());
         }
     }
 }

@@ -20,7 +20,8 @@ namespace {
 
 const QString kMiniCourse = QStringLiteral(LUMORO_TEST_DATA_DIR "/mini");
 
-struct RunResult {
+struct RunResult
+{
     int spoken = -1;
     int encoded = -1;
     int written = -1;
@@ -36,10 +37,12 @@ RunResult generate(const QString& course, const QString& data, const QString& ca
     process.waitForFinished(-1);
     const QString output = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    const QRegularExpression summary(u"(\\d+) spoken, (\\d+) encoded, (\\d+) files written, \\d+ unchanged, (\\d+) removed"_s);
+    const QRegularExpression summary(
+        u"(\\d+) spoken, (\\d+) encoded, (\\d+) files written, \\d+ unchanged, (\\d+) removed"_s);
     const QRegularExpressionMatch match = summary.match(output);
     EXPECT_TRUE(match.hasMatch()) << output.toStdString();
-    return { match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), match.captured(4).toInt() };
+    return { match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+        match.captured(4).toInt() };
 }
 
 // Relative path -> content hash of every file below dir.
@@ -50,7 +53,8 @@ QMap<QString, QByteArray> snapshot(const QString& dir)
     while (it.hasNext()) {
         QFile file(it.next());
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        files.insert(QDir(dir).relativeFilePath(file.fileName()), QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
+        files.insert(QDir(dir).relativeFilePath(file.fileName()),
+            QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
     }
     return files;
 }
