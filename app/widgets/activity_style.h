@@ -1,0 +1,28 @@
+#pragma once
+// The common look of the activity windows, made for children: large clear type, rounded friendly
+// buttons, a coloured title bar per page. A window applies ActivityStyleSheet() once to itself and
+// gives its elements a role with SetRole(); the sheet styles by role, so each window keeps its own
+// element names and layout.
+
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+
+namespace lumoro {
+
+// Roles the sheet knows:
+//   "titlebar"  a page's top bar (blue band), "title" its large white text, "subtitle" smaller text;
+//   "heading"   a large dark title on a light page, "word" a very large word or meaning;
+//   "status"    a position or tip line, "notice" a red notice, "ok" a green notice;
+//   "action"    a main button (green), "secondary" a lighter button (blue), "danger" (orange-red);
+//   "answer"    the answer box; "footer" the bottom band of a page; "page" a light page background;
+//   "option"    an option label of a choice question.
+void SetRole(QWidget* widget, const char* role);
+
+QString ActivityStyleSheet();
+
+// A loudspeaker drawn in the program's blue, for the "hear it again" buttons.
+QIcon SpeakerIcon();
+
+} // namespace lumoro

@@ -1,0 +1,507 @@
+// The new-word practice: opening, the choice page and the spelling page with its three judges.
+#include "vocab/new_word_practice.h"
+
+#include "app/error_report.h"
+#include "app/pause.h"
+#include "app/prompt.h"
+#include "app/widgets/activity_style.h"
+#include "app/widgets/typed_answer.h"
+#include "content/course_tree.h"
+#include "content/word_file.h"
+#include "vocab/new_word_book_window.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace lumoro {
+
+namespace {
+
+constexpr int kTypingPause = 1500;
+constexpr int kAnswerWidthAtLeast = 380;
+
+const QString kNothingToPractise = u"本册目前还没有可以练习的生词噢！ "_s;
+
+} // namespace
+
+Tfrm_shengci_Practice::Tfrm_shengci_Practice(
+    ProgramState& state, const ActivityRequest& request, QWidget* book)
+    : QWidget(nullptr, Qt::Window)
+    , m_state(state)
+    , m_book(book)
+    , m_tag(request.volumeOrdinal)
+    , m_openerMark(request.openerMark)
+{
+    setObjectName(u"frm_shengci_Practice"_s);
+    setWindowTitle(request.caption.isEmpty() ? u"生词练习"_s : request.caption);
+    setMinimumSize(500, 450);
+    resize(860, 600);
+    setStyleSheet(ActivityStyleSheet());
+    buildStartPage();
+    buildSpellingPage();
+    buildChoicePage();
+    lblfirsttop->setText(request.title);
+    txtword->resize(kAnswerWidthAtLeast, txtword->height());
+
+    Timer1.setInterval(3600);
+    tim_hint.setInterval(1000);
+    timhint.setInterval(4500);
+    tim_pass.setInterval(1500);
+    connectHandlers();
+    Timer1.start();
+    showPage(pnl_init);
+
+    if (MainWindowHost* host = m_state.mainWindow; host != nullptr && !host->isMainWindowParked()) {
+        m_mainWindowPlace = host->mainWindowWidget()->geometry();
+        m_mainWindowMaximized = host->mainWindowWidget()->isMaximized();
+    }
+}
+
+Tfrm_shengci_Practice::~Tfrm_shengci_Practice()
+{
+    m_state.audio().freeChannel(m_keyClick);
+}
+
+QString Tfrm_shengci_Practice::practiceFile() const
+{
+    return VolumeWordFilePath(m_state.programFolder, m_state.editionCode(), m_tag);
+}
+
+void Tfrm_shengci_Practice::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        Guarded(m_state.prompt(), [this] { FormShow(); });
+}
+
+void Tfrm_shengci_Practice::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    Guarded(m_state.prompt(), [this] { FormClose(); });
+}
+
+void Tfrm_shengci_Practice::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void Tfrm_shengci_Practice::mousePressEvent(QMouseEvent* event)
+{
+    FormClick();
+    QWidget::mousePressEvent(event);
+}
+
+void Tfrm_shengci_Practice::FormShow()
+{
+    showPage(pnl_init);
+    // The practice takes the main window's place; a parked main window is out of sight, so the
+    // place it had before is the one to take.
+    MainWindowHost* host = m_state.mainWindow;
+    if (host != nullptr && !host->isMainWindowParked()) {
+        m_mainWindowPlace = host->mainWindowWidget()->geometry();
+        m_mainWindowMaximized = host->mainWindowWidget()->isMaximized();
+    }
+    const int mainWidth = m_mainWindowPlace.isValid() ? m_mainWindowPlace.width() : width();
+    txtword->resize(qMax(mainWidth / 3, kAnswerWidthAtLeast), txtword->height());
+    LoadPracticeList();
+    if (host != nullptr) {
+        if (m_mainWindowMaximized)
+            setWindowState(windowState() | Qt::WindowMaximized);
+        else if (m_mainWindowPlace.isValid())
+            setGeometry(m_mainWindowPlace);
+    }
+    lblunitinfo->setText(u"本册共有生词"_s + QString::number(m_lists.words.size()) + u"个。"_s);
+    FormResize();
+}
+
+void Tfrm_shengci_Practice::FormClose()
+{
+    Timer1.stop();
+    tim_pass.stop();
+    if (m_openerMark == kOpenedFromNewWordBook) {
+        QWidget* book = m_book.data();
+        if (book == nullptr) {
+            book = new Tfrmscb(m_state);
+            book->setAttribute(Qt::WA_DeleteOnClose);
+            m_book = book;
+        }
+        book->show();
+        book->raise();
+        book->activateWindow();
+    } else if (m_state.mainWindow != nullptr) {
+        m_state.mainWindow->UnparkMainWindow();
+    }
+}
+
+void Tfrm_shengci_Practice::showPage(QWidget* page)
+{
+    for (QWidget* each : { pnl_init, pnlmain, pnlchoice })
+        each->setVisible(each == page);
+}
+
+void Tfrm_shengci_Practice::backToStartPage()
+{
+    tim_pass.stop();
+    pnl_choice->setEnabled(true);
+    showPage(pnl_init);
+    layoutStartPage();
+}
+
+void Tfrm_shengci_Practice::btncloseClick()
+{
+    close();
+}
+
+void Tfrm_shengci_Practice::btnexitClick()
+{
+    backToStartPage();
+}
+
+void Tfrm_shengci_Practice::btnbackClick()
+{
+    backToStartPage();
+}
+
+void Tfrm_shengci_Practice::LoadPracticeList()
+{
+    m_lists = lumoro::LoadPracticeList(practiceFile(), m_state.random());
+}
+
+void Tfrm_shengci_Practice::playWord(const QString& text)
+{
+    PlaySoundFile(m_state.audio(), m_state.CurrentSound, m_state.wordSoundPath(text));
+}
+
+void Tfrm_shengci_Practice::playEffect(const char* file)
+{
+    PlaySoundFile(
+        m_state.audio(), m_state.CurrentSound, m_state.dataPath(u"sndsoft/"_s + QLatin1StringView(file)));
+}
+
+void Tfrm_shengci_Practice::countAnswer(int nodeIndex, bool right)
+{
+    // A count that cannot be saved is lost; the practice goes on.
+    UpdateWordAttributes(practiceFile(), nodeIndex, u"TestTotal"_s, u"1"_s,
+        right ? u"TestRight"_s : QString(), right ? u"1"_s : QString());
+}
+
+// --- Choice page ------------------------------------------------------------------------------
+
+void Tfrm_shengci_Practice::btn1Click()
+{
+    Timer1.stop();
+    m_tipIndex = 0;
+    m_index = 0;
+    pnl_choice->setEnabled(true);
+    showPage(pnlchoice);
+    layoutChoicePage();
+    ShowChoiceQuestion(0);
+}
+
+void Tfrm_shengci_Practice::ShowChoiceQuestion(int i)
+{
+    const int count = int(m_lists.words.size());
+    if (count == 0 || i < 0 || i >= count) {
+        lblchoicestate->setText(kNothingToPractise);
+        lbl_topic->setText(u"没有可以练习的生词噢~~"_s);
+        pnl_choice->hide();
+        m_optionCount = 0;
+        return;
+    }
+    pnl_choice->show();
+    lblchoicestate->setText(
+        u"　第"_s + QString::number(i + 1) + u"词，共"_s + QString::number(count) + u"词"_s);
+    const PracticeWord& word = m_lists.words[i];
+    const bool asksMeaning = rbchinese->isChecked();
+    const QString question = asksMeaning ? word.English : word.Chinese;
+    const QString answer = asksMeaning ? word.Chinese : word.English;
+    const ChoiceQuestion drawn = DrawChoiceQuestion(
+        answer, asksMeaning ? m_lists.pool.Chinese : m_lists.pool.English, m_state.random());
+
+    QButtonGroup* group = rb[0]->group();
+    group->setExclusive(false);
+    for (QRadioButton* option : rb)
+        option->setChecked(false);
+    group->setExclusive(true);
+    m_correctOption = drawn.correctOption;
+    m_optionCount = int(drawn.options.size());
+    for (int k = 0; k < 4; ++k) {
+        const bool used = k < m_optionCount;
+        rb[size_t(k)]->setVisible(used);
+        lbl[size_t(k)]->setVisible(used);
+        lbl[size_t(k)]->setText(used ? u"　"_s + drawn.options[k] : QString());
+    }
+    lbl_topic->setText(question);
+    playWord(question);
+}
+
+void Tfrm_shengci_Practice::rbaClick(int option)
+{
+    const int count = int(m_lists.words.size());
+    if (option < 0 || option >= m_optionCount || m_index >= count)
+        return;
+    const PracticeWord word = m_lists.words[m_index];
+    if (option != m_correctOption) {
+        countAnswer(word.nodeIndex, false);
+        playEffect("think.mp3");
+        return;
+    }
+    playEffect("good.mp3");
+    countAnswer(word.nodeIndex, true);
+    if (m_index < count - 1) {
+        pnl_choice->setEnabled(false);
+        tim_pass.start();
+        return;
+    }
+    const bool again = m_state.prompt().question(
+        u"本册中的生词，在选择练习中已全部完成，你是否要重新进行生词的选择练习呢？\r\r点击是，将重新开始本册中生词的选择练习，点击否，返回选择界面。"_s,
+        u"是否重新开始生词选择练习？"_s);
+    if (again) {
+        m_index = 0;
+        ShowChoiceQuestion(0);
+    } else {
+        backToStartPage();
+    }
+}
+
+void Tfrm_shengci_Practice::tim_passTimer()
+{
+    tim_pass.stop();
+    pnl_choice->setEnabled(true);
+    if (m_index + 1 >= m_lists.words.size())
+        return;
+    ++m_index;
+    ShowChoiceQuestion(m_index);
+}
+
+void Tfrm_shengci_Practice::lblaClick(int option)
+{
+    if (option < 0 || option >= m_optionCount || !pnl_choice->isEnabled())
+        return;
+    rb[size_t(option)]->setChecked(true);
+}
+
+void Tfrm_shengci_Practice::lblaMouseEnter(int option)
+{
+    QLabel* label = lbl[size_t(option)];
+    label->setProperty("hover", true);
+    label->style()->unpolish(label);
+    label->style()->polish(label);
+}
+
+void Tfrm_shengci_Practice::lblaMouseLeave(int option)
+{
+    QLabel* label = lbl[size_t(option)];
+    label->setProperty("hover", false);
+    label->style()->unpolish(label);
+    label->style()->polish(label);
+}
+
+void Tfrm_shengci_Practice::CnSpeedButton2Click()
+{
+    if (m_index >= m_lists.words.size())
+        return;
+    const PracticeWord& word = m_lists.words[m_index];
+    playWord(rbchinese->isChecked() ? word.English : word.Chinese);
+}
+
+void Tfrm_shengci_Practice::Label8Click()
+{
+    rbchinese->setChecked(true);
+}
+
+void Tfrm_shengci_Practice::Label9Click()
+{
+    rbenglish->setChecked(true);
+}
+
+// --- Spelling page ----------------------------------------------------------------------------
+
+void Tfrm_shengci_Practice::btn2Click()
+{
+    m_tipIndex = 0;
+    Timer1.start();
+    rb_chinese->setChecked(true);
+    txtword->clear();
+    m_wrongTries = 0;
+    m_index = 0;
+    showPage(pnlmain);
+    layoutSpellingPage();
+    ShowSpellingWord(0);
+}
+
+void Tfrm_shengci_Practice::ShowSpellingWord(int i)
+{
+    const int count = int(m_lists.words.size());
+    if (count == 0 || i < 0 || i >= count) {
+        lblchinese->setText(u" 生词强化练习 "_s);
+        lblstate->setText(kNothingToPractise);
+        m_expected = u"无单词"_s;
+        return;
+    }
+    const PracticeWord& word = m_lists.words[i];
+    m_expected = word.English;
+    lblchinese->setText(u"  "_s + word.Chinese);
+    lblstate->setText(u"第"_s + QString::number(i + 1) + u"词，共"_s + QString::number(count) + u"词"_s);
+    txtword->clear();
+    txtword->setFocus();
+    m_wrongTries = 0;
+    playWord(rb_chinese->isChecked() ? word.Chinese : word.English);
+}
+
+void Tfrm_shengci_Practice::txtwordKeyUp(int key)
+{
+    const QString typed = txtword->text();
+    if (typed.isEmpty()) {
+        lblinfo->show();
+        tim_hint.start();
+        return;
+    }
+    const bool hasWords = m_index < m_lists.words.size();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (!hasWords)
+            return;
+        if (AnswerMatches(typed, m_expected, NewWordPracticeRule()))
+            AcceptSpelling(u"[ "_s + m_expected + u" ]已从生词本删除。"_s, 0);
+        else
+            RejectSpelling();
+        return;
+    }
+    PlaySoundFile(m_state.audio(), m_keyClick, m_state.dataPath(u"sndsoft/tip.mp3"_s));
+    if (hasWords && AnswerMatches(typed, m_expected, PlainAnswerRule()))
+        AcceptSpelling(u"单词[ "_s + m_expected + u" ]已从生词本删除。"_s, kTypingPause);
+}
+
+void Tfrm_shengci_Practice::btnjudgeClick()
+{
+    if (m_index >= m_lists.words.size())
+        return;
+    if (AnswerMatches(txtword->text(), m_expected, PlainAnswerRule()))
+        AcceptSpelling(u"[ "_s + m_expected + u" ]已从生词本删除。"_s, kTypingPause);
+    else
+        RejectSpelling();
+}
+
+void Tfrm_shengci_Practice::AcceptSpelling(const QString& removalText, int pauseMs)
+{
+    const PracticeWord word = m_lists.words[m_index];
+    playEffect("good.mp3");
+    // Taking the word out of the book and counting the answer is one save, so that a word never
+    // leaves the book without the answer that took it out.
+    const bool firstAttempt = m_wrongTries == 0;
+    QList<AttributeChange> changes;
+    if (firstAttempt)
+        changes.append({ word.nodeIndex, u"Fav"_s, QString(), AttributeChange::Kind::Set });
+    changes.append({ word.nodeIndex, u"TestTotal"_s, QString(), AttributeChange::Kind::Increment });
+    changes.append({ word.nodeIndex, u"TestRight"_s, QString(), AttributeChange::Kind::Increment });
+    const bool saved = ChangeWordAttributes(practiceFile(), changes);
+    if (firstAttempt && saved) {
+        lblxiaoshi->setText(removalText);
+        lblxiaoshi->show();
+        timhint.start();
+    }
+
+    const int count = int(m_lists.words.size());
+    if (m_index < count - 1) {
+        if (pauseMs > 0) {
+            const QPointer<Tfrm_shengci_Practice> alive(this);
+            m_state.pause().wait(pauseMs);
+            if (alive.isNull())
+                return;
+        }
+        ++m_index;
+        ShowSpellingWord(m_index);
+        return;
+    }
+    const bool again = m_state.prompt().question(
+        u"本册中的生词已经全部拼写完毕，你是否要重新进行生词的拼写呢？\r\r点击是，将重新开始本册中生词的拼写练习，点击否，返回选择界面。"_s,
+        u"是否重新开始生词拼写训练？"_s);
+    if (again) {
+        LoadPracticeList();
+        m_index = 0;
+        ShowSpellingWord(0);
+    } else {
+        backToStartPage();
+    }
+}
+
+void Tfrm_shengci_Practice::RejectSpelling()
+{
+    countAnswer(m_lists.words[m_index].nodeIndex, false);
+    playEffect("think.mp3");
+    ++m_wrongTries;
+}
+
+void Tfrm_shengci_Practice::btnclearClick()
+{
+    txtword->clear();
+    txtword->setFocus();
+}
+
+void Tfrm_shengci_Practice::btnhintClick()
+{
+    if (m_index >= m_lists.words.size()) {
+        m_state.prompt().info(u"没有生词提示！"_s, u"生词提示！"_s);
+        return;
+    }
+    const PracticeWord& word = m_lists.words[m_index];
+    m_state.prompt().info(u"要拼写的单词为：【"_s + word.English + u"】"_s + u"\r\r"_s
+            + u"小朋友在生词强化练习时，不要经常使用本功能！"_s + u"\r\r"_s
+            + u"说明：使用本功能，本词的做错记录自动增加1次！"_s,
+        u"提示！"_s);
+    countAnswer(word.nodeIndex, false);
+}
+
+void Tfrm_shengci_Practice::btn_wordsndClick()
+{
+    if (m_index < m_lists.words.size())
+        playWord(m_lists.words[m_index].Chinese);
+}
+
+void Tfrm_shengci_Practice::Label1Click()
+{
+    rb_chinese->setChecked(true);
+}
+
+void Tfrm_shengci_Practice::Label2Click()
+{
+    rb_english->setChecked(true);
+}
+
+void Tfrm_shengci_Practice::Timer1Timer()
+{
+    static const QString tips[]
+        = { u"1. 单词如果拼写正确会自动判断。"_s, u"2. 一次拼写正确的单词，会从生词本删除。"_s,
+              u"3. 单词实行强化记忆，输入不正确，不能进入下一词。"_s };
+    lblwordhint->setText(tips[m_tipIndex]);
+    m_tipIndex = (m_tipIndex + 1) % 3;
+}
+
+void Tfrm_shengci_Practice::FormClick()
+{
+    Timer1.stop();
+}
+
+void Tfrm_shengci_Practice::tim_hintTimer()
+{
+    lblinfo->hide();
+    tim_hint.stop();
+}
+
+void Tfrm_shengci_Practice::timhintTimer()
+{
+    timhint.stop();
+    lblxiaoshi->hide();
+}
+
+} // namespace lumoro
