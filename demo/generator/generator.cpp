@@ -316,9 +316,6 @@ void Generator::writeEffects(const QList<EffectSound>& effects, const QHash<QStr
 
 GeneratorReport Generator::run()
 {
-    if (LessonTagFor(1, 1) != u"lesson101")
-        throw DemoError(u"the content library does not name lesson tags yet"_s);
-
     registerSpeech();
     m_sounds.synthesize(m_options.parallel);
 

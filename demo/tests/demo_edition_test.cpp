@@ -10,6 +10,7 @@
 #include "content/word_file.h"
 #include "lessons/compressed_sound.h"
 #include "lessons/lesson_file.h"
+#include "lessons/order_sentences.h"
 #include "lessons/page_lines.h"
 #include "lessons/timed_lines.h"
 
@@ -165,6 +166,13 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
                         }
                     }
                     EXPECT_GE(shown, 4);
+                    // The word-order game draws its sentences from the lesson text: every lesson
+                    // offers some, and drops some (titles, numbered and unfinished lines).
+                    Random random(7);
+                    OrderSentencePool pool;
+                    DrawOrderSentences(lines, random, pool);
+                    EXPECT_GE(pool.english.size(), 1);
+                    EXPECT_LT(pool.english.size(), shown);
                     EXPECT_LT(ReadTimedLines(lines, int(lines.size()), int(lines.size())).value(0).start,
                         lessonSeconds);
                 }
