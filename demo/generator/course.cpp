@@ -182,6 +182,14 @@ Volume readVolume(const QString& path, int ordinal, const Folder& folder, QSet<Q
     return volume;
 }
 
+QMap<QString, QString> readTextMap(const QJsonObject& object)
+{
+    QMap<QString, QString> map;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        map.insert(it.key(), it.value().toString());
+    return map;
+}
+
 Voices readVoices(const QJsonObject& object)
 {
     Voices voices;
@@ -190,12 +198,8 @@ Voices readVoices(const QJsonObject& object)
     voices.wordSpeed = object.value(u"wordSpeed"_s).toInt(voices.wordSpeed);
     voices.sentenceSpeed = object.value(u"sentenceSpeed"_s).toInt(voices.sentenceSpeed);
     voices.chineseSpeed = object.value(u"chineseSpeed"_s).toInt(voices.chineseSpeed);
-    const QJsonObject speakers = object.value(u"speakers"_s).toObject();
-    for (auto it = speakers.begin(); it != speakers.end(); ++it)
-        voices.speakers.insert(it.key(), it.value().toString());
-    const QJsonObject faces = object.value(u"faces"_s).toObject();
-    for (auto it = faces.begin(); it != faces.end(); ++it)
-        voices.faces.insert(it.key(), it.value().toString());
+    voices.speakers = readTextMap(object.value(u"speakers"_s).toObject());
+    voices.faces = readTextMap(object.value(u"faces"_s).toObject());
     if (voices.english.isEmpty() || voices.chinese.isEmpty() || !voices.speakers.contains(QString()))
         throw DemoError(u"voices need an English, a Chinese and a narrator (\"\") voice"_s);
     return voices;
