@@ -88,15 +88,25 @@ QFont SizedFont(const QWidget* widget, int pixelSize)
 
 const QColor kPanelText(0xff, 0xeb, 0x3b);
 
+// Every tool-bar button has the same fixed size, so it need not measure its caption to say so.
+class ToolBarButton final : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    QSize sizeHint() const override { return kToolButtonSize; }
+    QSize minimumSizeHint() const override { return kToolButtonSize; }
+
+    static constexpr QSize kToolButtonSize {93, 63};
+};
+
 QToolButton* ToolButton(QToolBar* bar, const QString& name, const QString& caption, const QString& hint, ToolIcon icon)
 {
-    auto* button = new QToolButton(bar);
+    auto* button = new ToolBarButton(bar);
     button->setObjectName(name);
     button->setText(caption);
     button->setIcon(ToolBarIcon(icon));
     button->setIconSize(QSize(38, 38));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setFixedSize(93, 63);
+    button->setFixedSize(ToolBarButton::kToolButtonSize);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     if (!hint.isEmpty())
@@ -120,7 +130,7 @@ QToolBar#TOBzhuanti {
     border-bottom: 1px solid #64b5f6; spacing: 2px; padding: 2px 6px;
 }
 QToolBar#TOBzhuanti QToolButton {
-    font-size: 13px; color: #0d2b55; border: 1px solid transparent; border-radius: 8px; padding: 2px;
+    color: #0d2b55; border: 1px solid transparent; border-radius: 8px; padding: 2px;
 }
 QToolBar#TOBzhuanti QToolButton:hover { background: rgba(255, 255, 255, 150); border-color: #42a5f5; }
 QToolBar#TOBzhuanti QToolButton:checked {
@@ -230,6 +240,8 @@ void Tfrm_Main::buildWorkArea()
     tv_mulu->setRootIsDecorated(false);
     tv_mulu->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tv_mulu->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row holds one picture and one line: measuring one row serves them all.
+    tv_mulu->setUniformRowHeights(true);
     tv_mulu->setIconSize(QSize(20, 20));
     tv_mulu->setIndentation(14);
     tv_mulu->setMinimumWidth(120);
@@ -311,8 +323,9 @@ void Tfrm_Main::buildStatusBar()
         auto* panel = new QLabel(sb_state);
         panel->setObjectName(u"sb_state_"_s + QString::number(i));
         panel->setAlignment(Qt::AlignCenter);
-        panel->setFixedWidth(widths[i]);
-        panel->setFont(SizedFont(panel, 13));
+        // At least the set width; a longer edition or lesson name widens its panel instead of
+        // being cut off.
+        panel->setMinimumWidth(widths[i]);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         sb_state->addWidget(panel);
         sb_panels[i] = panel;

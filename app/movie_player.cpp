@@ -13,7 +13,7 @@ MoviePlayer::MoviePlayer(QWidget* parent)
 {
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setContextMenuPolicy(Qt::NoContextMenu);
-    setClearColor(Qt::black);
+    setClearColor(Qt::white);
 }
 
 bool MoviePlayer::PutMovie(const QString& path)
@@ -27,6 +27,7 @@ bool MoviePlayer::PutMovie(const QString& path)
         return false;
     }
     m_movie = path;
+    setClearColor(Qt::black);
     QQuickItem* root = rootObject();
     if (root->metaObject()->indexOfSignal("fsCommand(QString,QString)") >= 0)
         connect(root, SIGNAL(fsCommand(QString,QString)), this, SLOT(forwardCommand(QString,QString)));
@@ -63,6 +64,8 @@ void MoviePlayer::forwardCommand(const QString& command, const QString& args)
 void MoviePlayer::clearMovie()
 {
     m_movie.clear();
+    // An empty player shows the white of its panel; a movie plays on black.
+    setClearColor(Qt::white);
     setSource(QUrl());
     // Component caches would otherwise keep serving an edited movie file of the same name.
     engine()->clearComponentCache();
