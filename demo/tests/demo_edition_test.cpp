@@ -189,7 +189,7 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
 TEST(DemoEdition, PointReadingPagesLoadWithTheirHotspots)
 {
     QSet<HotspotKind> kinds;
-    int sharedPages = 0; // double pages where one lesson ends and the next begins
+    int previousLessonHotspots = 0; // on double pages where one lesson ends and the next begins
     for (const auto& [folder, edition] : editionFolders()) {
         const TextbookSettings& settings = edition.load.settings;
         for (const AvailableVolume& volume : AvailableVolumes(edition.load.gradeStart)) {
@@ -224,7 +224,7 @@ TEST(DemoEdition, PointReadingPagesLoadWithTheirHotspots)
                         const auto line = ParsePageHotspotLine(text);
                         ASSERT_TRUE(line.has_value()) << text.toStdString();
                         ++hotspots;
-                        sharedPages += name == previous ? 1 : 0;
+                        previousLessonHotspots += name == previous ? 1 : 0;
                         kinds.insert(line->kind);
                         EXPECT_EQ(line->pageKey, label) << text.toStdString();
                         EXPECT_TRUE(
@@ -250,7 +250,7 @@ TEST(DemoEdition, PointReadingPagesLoadWithTheirHotspots)
             }
         }
     }
-    EXPECT_GT(sharedPages, 0);
+    EXPECT_GT(previousLessonHotspots, 0);
     EXPECT_EQ(kinds,
         (QSet<HotspotKind> { HotspotKind::LinkHotspot, HotspotKind::WordHotspot, HotspotKind::SentenceHotspot,
             HotspotKind::SentenceOrWordHotspot, HotspotKind::NoteHotspot }));
