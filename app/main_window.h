@@ -113,6 +113,9 @@ public:
     void N26Click();
     void ToolButton2Click();
 
+    // The commands of the movie in the movie panel (`flashbg`).
+    void flashbgHandleFSCommand(const QString& command, const QString& args);
+
     void tim_regTimer();
     void FormResize();
 
