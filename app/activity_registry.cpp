@@ -1,5 +1,13 @@
 #include "app/activity_registry.h"
 
+#ifdef LUMORO_HAS_VOCAB
+#include "vocab/new_word_book_window.h"
+#include "vocab/new_word_practice.h"
+#endif
+#ifdef LUMORO_HAS_DRILLS
+#include "drills/word_spelling.h"
+#endif
+
 namespace lumoro {
 
 // Each activity window joins here with one add() when it is built; until then the main window
@@ -7,6 +15,18 @@ namespace lumoro {
 ActivityCatalog ProgramActivities()
 {
     ActivityCatalog catalog;
+#ifdef LUMORO_HAS_VOCAB
+    catalog.add(Activity::NewWordBook,
+        [](ProgramState& state, QWidget*, const ActivityRequest&) { return new Tfrmscb(state); });
+    catalog.add(Activity::NewWordPractice, [](ProgramState& state, QWidget*, const ActivityRequest& request) {
+        return new Tfrm_shengci_Practice(state, request);
+    });
+#endif
+#ifdef LUMORO_HAS_DRILLS
+    catalog.add(Activity::WordSpelling, [](ProgramState& state, QWidget* workArea, const ActivityRequest&) {
+        return OpenWordSpelling(state, workArea);
+    });
+#endif
     return catalog;
 }
 
