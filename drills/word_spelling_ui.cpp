@@ -103,6 +103,7 @@ void Tfrm_WordPinXie::buildElements()
     btninfohint->setText(u"查看提示"_s);
     btninfohint->setCursor(Qt::PointingHandCursor);
     btninfohint->setFocusPolicy(Qt::NoFocus);
+    SetRole(btninfohint, "link");
     txtword = new QLineEdit(pnlwordmain);
     txtword->setObjectName(u"txtword"_s);
     txtword->setAlignment(Qt::AlignCenter);
@@ -180,7 +181,7 @@ void Tfrm_WordPinXie::pnlwordmainResize()
         const QSize size = widget->sizeHint();
         right -= size.width();
         widget->setGeometry(right, (kTitleBarHeight - size.height()) / 2, size.width(), size.height());
-        right -= widget == Label1 ? 18 : 4;
+        right -= widget == rb_english ? 18 : 4;
     }
     const int meaningLeft = btn_wordsnd->x() + btn_wordsnd->width() + 12;
     lblchinese->setGeometry(meaningLeft, 0, qMax(0, right - meaningLeft - 8), kTitleBarHeight);

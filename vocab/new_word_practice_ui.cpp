@@ -134,6 +134,7 @@ void Tfrm_shengci_Practice::buildSpellingPage()
     btnhint->setToolTip(u"单词提示，点击后，做题次数会自动增加一次！"_s);
     btnhint->setCursor(Qt::PointingHandCursor);
     btnhint->setFocusPolicy(Qt::NoFocus);
+    SetRole(btnhint, "link");
     txtword = new QLineEdit(pnlmain);
     txtword->setObjectName(u"txtword"_s);
     txtword->setAlignment(Qt::AlignCenter);
@@ -299,10 +300,17 @@ void Tfrm_shengci_Practice::layoutSpellingPage()
     btnhint->setGeometry(
         lblwordhint->geometry().right() + 2, lblwordhint->y() - 3, hintButton.width(), hintButton.height());
     lblinfo->setGeometry(txtword->x(), txtword->geometry().bottom() + 6, qMax(txtword->width(), 420), 30);
-    lblxiaoshi->setGeometry(txtword->geometry().right() + 2, txtword->y(),
-        qMax(0, W - 2 - (txtword->geometry().right() + 2)), 3 * kAnswerHeight / 2);
+    // The removal notice sits right of the box; a window too narrow for it there shows it under the
+    // box instead, so that it is never cut.
+    const int noticeLeft = txtword->geometry().right() + 2;
+    if (W - 2 - noticeLeft >= 220) {
+        lblxiaoshi->setGeometry(noticeLeft, txtword->y(), W - 2 - noticeLeft, 3 * kAnswerHeight / 2);
+    } else {
+        lblxiaoshi->setGeometry(
+            txtword->x(), lblinfo->geometry().bottom() + 2, qMax(txtword->width(), W - 2 * txtword->x()), 30);
+    }
 
-    const int buttonsTop = qMin(txtword->geometry().bottom() + 64, H - kButtonHeight - 12);
+    const int buttonsTop = qMin(txtword->geometry().bottom() + 72, H - kButtonHeight - 12);
     btnjudge->setGeometry((W - kButtonWidth) / 2, buttonsTop, kButtonWidth, kButtonHeight);
     btnclear->setGeometry(btnjudge->x() - 160, buttonsTop, kButtonWidth, kButtonHeight);
     btnexit->setGeometry(btnjudge->x() + 160, buttonsTop, kButtonWidth, kButtonHeight);
@@ -319,14 +327,14 @@ void Tfrm_shengci_Practice::layoutChoicePage()
     PlaceRow({ rbchinese, Label8, rbenglish, Label9 }, qMax(right + 10, W - choiceWidth), kTitleBarHeight, 6);
 
     pnlchoicefooter->setGeometry(0, H - kFooterHeight - 16, W, kFooterHeight + 16);
-    const QSize back(kButtonWidth, kButtonHeight - 6);
+    const QSize back(kButtonWidth, btnback->sizeHint().height());
     btnback->setGeometry(
         W - back.width() - 20, (pnlchoicefooter->height() - back.height()) / 2, back.width(), back.height());
     lblchoicestate->setGeometry(20, 0, qMax(0, btnback->x() - 40), pnlchoicefooter->height());
 
     // The option panel is centred in the space between the question and the footer.
     const int rowHeight = 56;
-    const int panelWidth = qMin(W - 40, 640);
+    const int panelWidth = qMin(W - 40, 520);
     const int panelHeight = 4 * rowHeight;
     const int topicTop = kTitleBarHeight + 20;
     const int topicHeight = 70;

@@ -31,10 +31,25 @@ QLabel[role="notice"] { color: #d32f2f; font-size: 18px; font-weight: bold; }
 QLabel[role="ok"] { color: #2e7d32; font-size: 18px; font-weight: bold; }
 QLabel[role="option"] { color: rgb(128, 128, 255); font-size: 26px; }
 QLabel[role="option"][hover="true"] { color: aqua; }
-QRadioButton, QCheckBox { font-size: 18px; }
+QRadioButton, QCheckBox { font-size: 18px; spacing: 6px; }
+QRadioButton::indicator, QCheckBox::indicator {
+    width: 18px; height: 18px; border: 2px solid #64b5f6; background: white;
+}
+QRadioButton::indicator { border-radius: 11px; }
+QCheckBox::indicator { border-radius: 5px; }
+QRadioButton::indicator:checked {
+    background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
+        stop:0 #fb8c00, stop:0.5 #fb8c00, stop:0.6 white, stop:1 white);
+    border-color: #fb8c00;
+}
+QCheckBox::indicator:checked { background: #fb8c00; border-color: #ef6c00; }
+QTableView::indicator {
+    width: 14px; height: 14px; border: 2px solid #1e88e5; border-radius: 4px; background: white;
+}
+QTableView::indicator:checked { background: #fb8c00; border-color: #ef6c00; }
 *[role="titlebar"] QRadioButton, *[role="titlebar"] QLabel[role="choice"] { color: white; font-size: 18px; }
 QPushButton {
-    font-size: 20px; font-weight: bold; min-height: 44px; padding: 4px 18px; border-radius: 12px;
+    font-size: 20px; font-weight: bold; min-height: 36px; padding: 4px 18px; border-radius: 12px;
     color: white; border: 2px solid #2e7d32;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #81c784, stop:1 #43a047);
 }
@@ -51,6 +66,10 @@ QPushButton[role="danger"] {
 QPushButton[role="danger"]:hover { background: #ff7043; }
 QToolButton { border: none; border-radius: 10px; background: rgba(255, 255, 255, 170); }
 QToolButton:hover { background: white; }
+QToolButton[role="link"] {
+    font-size: 16px; color: #1565c0; background: #e3f2fd; border: 1px solid #90caf9; padding: 3px 10px;
+}
+QToolButton[role="link"]:hover { background: #bbdefb; }
 QLineEdit[role="answer"] {
     font-size: 30px; padding: 4px 10px; border: 3px solid #64b5f6; border-radius: 12px; background: white;
     color: #0d47a1;

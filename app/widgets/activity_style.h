@@ -17,7 +17,7 @@ namespace lumoro {
 //   "status"    a position or tip line, "notice" a red notice, "ok" a green notice;
 //   "action"    a main button (green), "secondary" a lighter button (blue), "danger" (orange-red);
 //   "answer"    the answer box; "footer" the bottom band of a page; "page" a light page background;
-//   "option"    an option label of a choice question.
+//   "option"    an option label of a choice question; "link" a small text button.
 void SetRole(QWidget* widget, const char* role);
 
 QString ActivityStyleSheet();
