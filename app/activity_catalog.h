@@ -35,12 +35,13 @@ enum class Activity {
 };
 
 // The long-lived windows in their start-up order.
-inline constexpr Activity kRunWindows[] = {Activity::DictationList, Activity::WordSpelling, Activity::LessonStudy,
-    Activity::SentencePractice, Activity::WordStudy, Activity::PointReading, Activity::EasyMemorisingRange,
-    Activity::WordOrder, Activity::WordTable};
+inline constexpr Activity kRunWindows[] = { Activity::DictationList, Activity::WordSpelling,
+    Activity::LessonStudy, Activity::SentencePractice, Activity::WordStudy, Activity::PointReading,
+    Activity::EasyMemorisingRange, Activity::WordOrder, Activity::WordTable };
 
 // What the opener tells a window it creates. Each factory applies the fields its window uses.
-struct ActivityRequest {
+struct ActivityRequest
+{
     int volumeOrdinal = 0; // training: its volume; new-word practice: its Tag
     QString volumeCaption; // training: the volume caption
     QString caption; // the window caption (new-word practice, phonetics)
@@ -51,15 +52,18 @@ struct ActivityRequest {
 
 // Creates the window. `parent` is the working area for windows placed inside the main window and
 // nullptr for separate windows. May throw; the main window then ignores the failure.
-using ActivityFactory = std::function<QWidget*(ProgramState& state, QWidget* parent, const ActivityRequest& request)>;
+using ActivityFactory
+    = std::function<QWidget*(ProgramState& state, QWidget* parent, const ActivityRequest& request)>;
 
-class ActivityCatalog {
+class ActivityCatalog
+{
 public:
     void add(Activity activity, ActivityFactory factory) { m_factories[activity] = std::move(factory); }
     bool has(Activity activity) const { return m_factories.contains(activity); }
 
     // A new window of the activity, or nullptr when it is not in this build.
-    QWidget* create(Activity activity, ProgramState& state, QWidget* parent, const ActivityRequest& request = {}) const
+    QWidget* create(
+        Activity activity, ProgramState& state, QWidget* parent, const ActivityRequest& request = {}) const
     {
         const auto found = m_factories.find(activity);
         return found == m_factories.end() ? nullptr : found->second(state, parent, request);

@@ -6,8 +6,7 @@ namespace lumoro {
 
 LumoroApplication::LumoroApplication(int& argc, char** argv)
     : QApplication(argc, argv)
-{
-}
+{ }
 
 bool LumoroApplication::notify(QObject* receiver, QEvent* event)
 {

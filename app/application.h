@@ -9,7 +9,8 @@ namespace lumoro {
 
 class Prompt;
 
-class LumoroApplication final : public QApplication {
+class LumoroApplication final : public QApplication
+{
 public:
     LumoroApplication(int& argc, char** argv);
 

@@ -11,7 +11,8 @@ namespace lumoro {
 namespace {
 
 // The pictures of one build: a handful of (picture, selected picture) pairs serve every node.
-class NodePictures {
+class NodePictures
+{
 public:
     QIcon operator()(const CourseNode& node)
     {
@@ -70,9 +71,9 @@ std::optional<LessonPosition> PositionOf(const QTreeWidgetItem* item)
     const QTreeWidget* view = item->treeWidget();
     if (view == nullptr)
         return std::nullopt;
-    return LessonPosition {view->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(volume)),
+    return LessonPosition { view->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(volume)),
         volume->indexOfChild(const_cast<QTreeWidgetItem*>(unit)),
-        unit->indexOfChild(const_cast<QTreeWidgetItem*>(item))};
+        unit->indexOfChild(const_cast<QTreeWidgetItem*>(item)) };
 }
 
 QTreeWidgetItem* FirstLessonItem(const QTreeWidget& view)

@@ -21,19 +21,19 @@ namespace lumoro {
 
 const std::array<EditionChoice, 11>& EditionChoices()
 {
-    static const std::array<EditionChoice, 11> choices {{
-        {u"人民教育出版社(PEP)"_s, u"PQ"_s},
-        {u"人民教育出版社(精通版)"_s, u"RQ"_s},
-        {u"外语教学与研究出版社(3年级起)"_s, u"W3Q"_s},
-        {u"外语教学与研究出版社(1年级起)"_s, u"W1Q"_s},
-        {u"湖南少年儿童出版社"_s, u"HQ"_s},
-        {u"上海教育出版社"_s, u"SQ"_s},
-        {u"河北教育出版社"_s, u"JQ"_s},
-        {u"福建教育出版社"_s, u"MQ"_s},
-        {u"译林出版社"_s, u"YQ"_s},
-        {u"教育科学出版社"_s, u"GQ"_s},
-        {u"陕西旅游出版社"_s, u"SLQ"_s},
-    }};
+    static const std::array<EditionChoice, 11> choices { {
+        { u"人民教育出版社(PEP)"_s, u"PQ"_s },
+        { u"人民教育出版社(精通版)"_s, u"RQ"_s },
+        { u"外语教学与研究出版社(3年级起)"_s, u"W3Q"_s },
+        { u"外语教学与研究出版社(1年级起)"_s, u"W1Q"_s },
+        { u"湖南少年儿童出版社"_s, u"HQ"_s },
+        { u"上海教育出版社"_s, u"SQ"_s },
+        { u"河北教育出版社"_s, u"JQ"_s },
+        { u"福建教育出版社"_s, u"MQ"_s },
+        { u"译林出版社"_s, u"YQ"_s },
+        { u"教育科学出版社"_s, u"GQ"_s },
+        { u"陕西旅游出版社"_s, u"SLQ"_s },
+    } };
     return choices;
 }
 
@@ -108,7 +108,8 @@ Tfrmjiaocai::Tfrmjiaocai(const QString& programFolder, StartHandler start, QWidg
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     loadPicture(0);
-    connect(cmb_chubanshe, &QComboBox::currentIndexChanged, this, &Tfrmjiaocai::cmb_chubanshePropertiesChange);
+    connect(
+        cmb_chubanshe, &QComboBox::currentIndexChanged, this, &Tfrmjiaocai::cmb_chubanshePropertiesChange);
     connect(btnmulu, &QPushButton::clicked, this, &Tfrmjiaocai::btnmuluClick);
 }
 
@@ -163,7 +164,8 @@ void Tfrmjiaocai::closeEvent(QCloseEvent* event)
 
 void Tfrmjiaocai::loadPicture(int index)
 {
-    const QString path = ResolveContentPath(m_programFolder + u"Data/systxt/"_s + QString::number(index + 1) + u".jpg"_s);
+    const QString path
+        = ResolveContentPath(m_programFolder + u"Data/systxt/"_s + QString::number(index + 1) + u".jpg"_s);
     QPixmap picture;
     // A picture that cannot be read leaves the one shown before.
     if (picture.load(path))

@@ -16,7 +16,8 @@ class QPushButton;
 
 namespace lumoro {
 
-struct EditionChoice {
+struct EditionChoice
+{
     QString label; // as the chooser lists it
     QString settingsCode; // Data/systxt/Set<code>.ini
 };
@@ -24,7 +25,8 @@ struct EditionChoice {
 // The chooser's list in its order; item i shows the picture Data/systxt/<i+1>.jpg.
 const std::array<EditionChoice, 11>& EditionChoices();
 
-class Tfrmjiaocai final : public QDialog {
+class Tfrmjiaocai final : public QDialog
+{
     Q_OBJECT
 public:
     // `start` runs with the chosen SettingsCode when the pupil presses "开始学习" (the main

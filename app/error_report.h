@@ -18,8 +18,7 @@ QString GeneralErrorTitle();
 void ReportCurrentException(Prompt& prompt) noexcept;
 
 // Runs `handler`; anything it throws is reported through `prompt`. Returns false when it threw.
-template <typename Handler>
-bool Guarded(Prompt& prompt, Handler&& handler) noexcept
+template <typename Handler> bool Guarded(Prompt& prompt, Handler&& handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();

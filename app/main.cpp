@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     lumoro::StartingAudioEngine audio([] { return std::make_unique<lumoro::OpenAlAudioEngine>(); });
     lumoro::Random random;
     lumoro::EventLoopPause pause;
-    const lumoro::Services services {prompt, audio, random, pause};
+    const lumoro::Services services { prompt, audio, random, pause };
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     auto mainWindow = lumoro::StartProgram(services, programFolder, lumoro::ProgramActivities());

@@ -30,7 +30,8 @@ int Tag(const QAction* item)
     return item != nullptr ? item->data().toInt() : 0;
 }
 
-Tfrm_Main::Tfrm_Main(const Services& services, const QString& programFolder, ActivityCatalog catalog, QWidget* parent)
+Tfrm_Main::Tfrm_Main(
+    const Services& services, const QString& programFolder, ActivityCatalog catalog, QWidget* parent)
     : QMainWindow(parent)
     , m_state(services, programFolder)
     , m_catalog(std::move(catalog))
@@ -144,18 +145,15 @@ void Tfrm_Main::FormClose()
     try {
         m_state.audio().freeChannel(m_state.CurrentSound);
         m_state.CurrentSound = 0;
-    } catch (...) {
-    }
+    } catch (...) { }
     try {
         m_state.soundBuffer = SharedSoundBuffer();
-    } catch (...) {
-    }
+    } catch (...) { }
     try {
         m_state.words = {};
         m_state.fillers = {};
         m_state.orderSentences.clear();
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 void Tfrm_Main::endProgram()
@@ -170,13 +168,16 @@ void Tfrm_Main::tim_regTimer()
 {
     tim_reg.stop();
     if (m_chooser.isNull()) {
-        m_chooser = new Tfrmjiaocai(m_state.programFolder, [this](const QString& code) {
-            Guarded(m_state.prompt(), [this, &code] {
-                loadjiaocai(code);
-                if (!m_programEnded)
-                    showjiaocai();
-            });
-        }, this);
+        m_chooser = new Tfrmjiaocai(
+            m_state.programFolder,
+            [this](const QString& code) {
+                Guarded(m_state.prompt(), [this, &code] {
+                    loadjiaocai(code);
+                    if (!m_programEnded)
+                        showjiaocai();
+                });
+            },
+            this);
     }
     // Modal, but without a nested event loop: the start-up goes on under it.
     m_chooser->setWindowModality(Qt::ApplicationModal);

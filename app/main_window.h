@@ -41,7 +41,8 @@ class RightClickFilter;
 // The main window's hint after a settings failure; closing then releases nothing.
 inline const QString kProgramErrorMark = QStringLiteral(u"程序错误");
 
-class Tfrm_Main : public QMainWindow, public MainWindowHost {
+class Tfrm_Main : public QMainWindow, public MainWindowHost
+{
     Q_OBJECT
 public:
     // Creating the window is the program's `FormCreate`: it loads the edition "PQ" (a settings
@@ -203,8 +204,13 @@ private:
     void restartPressedActivity();
     bool dictationAvailable() const;
     void placeLessonStudy();
-    void showSeparateWindow(QWidget* window, int parkOffset);
-    void showModalWindow(QWidget* window);
+    // A menu movie of Data/systxt/ in the movie panel, with the selected unit's caption.
+    void showMenuMovie(const QString& file);
+    // The word activities' menu movies: only for a lesson with words.
+    void showWordMenuMovie(const QString& file);
+    // Shows a window opened for one use (it is deleted when closed); a parkOffset above 0 parks
+    // the main window until it closes.
+    void showSeparateWindow(QWidget* window, int parkOffset, bool modal = false);
     void closeEmbeddedWindows();
     void stopWordTimers();
     void endProgram();
@@ -228,7 +234,8 @@ private:
     bool m_canPlaceWindows = true;
     bool m_trainingHasDropDown = true;
 
-    struct Parking {
+    struct Parking
+    {
         int offset = 0;
         bool moved = false; // false: hidden instead (no window placement)
         bool wasMaximized = false;

@@ -1,7 +1,6 @@
 // The table of handlers: what each tool-bar button and menu item does. An activity whose window is
 // not in this build has no handler: its button or item is disabled and says so.
 #include "app/main_window.h"
-
 #include "app/movie_player.h"
 #include "app/prompt.h"
 #include "content/content_paths.h"
@@ -51,7 +50,8 @@ bool Tfrm_Main::hasHandler(const QAction* item) const
 {
     if (std::find(pop_ceshiItems.begin(), pop_ceshiItems.end(), item) != pop_ceshiItems.end())
         return m_catalog.has(Activity::ComprehensiveTraining);
-    if (std::find(popshengciItems.begin(), popshengciItems.end(), item) != popshengciItems.end() || item == popshengci2)
+    if (std::find(popshengciItems.begin(), popshengciItems.end(), item) != popshengciItems.end()
+        || item == popshengci2)
         return m_catalog.has(Activity::NewWordPractice);
     if (item == MenuItem26 || item == N6)
         return m_catalog.has(Activity::Phonetics);
@@ -64,20 +64,21 @@ bool Tfrm_Main::hasHandler(const QAction* item) const
 
 void Tfrm_Main::updateHandlerTable()
 {
-    for (QToolButton* button : {tb_wordStudy, tb_word_practice, TB_Szb, ToolButton2})
+    for (QToolButton* button : { tb_wordStudy, tb_word_practice, TB_Szb, ToolButton2 })
         button->setToolTip(button->text().trimmed());
-    const std::pair<QToolButton*, Activity> buttons[] = {{TB_kwxx, Activity::LessonStudy},
-        {TB_listenAndWrite, Activity::DictationList}, {TB_jzlx, Activity::SentencePractice},
-        {TB_lccj, Activity::WordOrder}, {ToolButton5, Activity::WordTable},
-        {tb_sentence, Activity::EasyMemorisingRange}, {TB_rszc, Activity::ComprehensiveTraining},
-        {ToolButton1, Activity::Phonetics}};
+    const std::pair<QToolButton*, Activity> buttons[]
+        = { { TB_kwxx, Activity::LessonStudy }, { TB_listenAndWrite, Activity::DictationList },
+              { TB_jzlx, Activity::SentencePractice }, { TB_lccj, Activity::WordOrder },
+              { ToolButton5, Activity::WordTable }, { tb_sentence, Activity::EasyMemorisingRange },
+              { TB_rszc, Activity::ComprehensiveTraining }, { ToolButton1, Activity::Phonetics } };
     for (const auto& [button, activity] : buttons) {
         const bool available = hasHandler(button);
         button->setEnabled(available);
         button->setToolTip(available ? button->text().trimmed() : ComingSoon(activity));
     }
-    const std::pair<QAction*, Activity> items[] = {{MenuItem26, Activity::Phonetics}, {N6, Activity::Phonetics},
-        {MenuItem1, Activity::KeyboardGame}, {N5, Activity::NewWordBook}, {popshengci2, Activity::NewWordPractice}};
+    const std::pair<QAction*, Activity> items[] = { { MenuItem26, Activity::Phonetics },
+        { N6, Activity::Phonetics }, { MenuItem1, Activity::KeyboardGame }, { N5, Activity::NewWordBook },
+        { popshengci2, Activity::NewWordPractice } };
     for (const auto& [item, activity] : items) {
         item->setEnabled(hasHandler(item));
         item->setToolTip(hasHandler(item) ? item->text() : ComingSoon(activity));
@@ -104,26 +105,18 @@ void Tfrm_Main::stopWordTimers()
     tim_word1.stop();
 }
 
-void Tfrm_Main::showSeparateWindow(QWidget* window, int parkOffset)
+void Tfrm_Main::showSeparateWindow(QWidget* window, int parkOffset, bool modal)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (!m_separateWindows.contains(window))
         m_separateWindows.append(window);
+    if (modal)
+        window->setWindowModality(Qt::ApplicationModal);
     window->show();
     window->raise();
     window->activateWindow();
     if (parkOffset > 0)
         ParkMainWindow(parkOffset, window);
-}
-
-void Tfrm_Main::showModalWindow(QWidget* window)
-{
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    m_separateWindows.append(window);
-    window->setWindowModality(Qt::ApplicationModal);
-    window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 void Tfrm_Main::TB_kwxxClick()
@@ -134,33 +127,36 @@ void Tfrm_Main::TB_kwxxClick()
     if (m_state.edition.DianDu) {
         ShowMoviePanel();
         try {
-            flashbg->PutMovie(m_state.dataPath(u"systxt/kwxx.dat"_s));
-            flashbg->SetVariable(u"str_choicebook"_s, selectedUnitCaption());
-        } catch (...) {
-        }
+            showMenuMovie(u"kwxx.dat"_s);
+        } catch (...) { }
     } else {
         placeLessonStudy();
     }
 }
 
-void Tfrm_Main::tb_wordStudyClick()
+void Tfrm_Main::showMenuMovie(const QString& file)
+{
+    flashbg->PutMovie(m_state.dataPath(u"systxt/"_s + file));
+    flashbg->SetVariable(u"str_choicebook"_s, selectedUnitCaption());
+}
+
+void Tfrm_Main::showWordMenuMovie(const QString& file)
 {
     ClearWorkArea();
     if (!CheckLessonWords(u"学习说明！"_s))
         return;
     ShowMoviePanel();
-    flashbg->PutMovie(m_state.dataPath(u"systxt/sysdcxx.dat"_s));
-    flashbg->SetVariable(u"str_choicebook"_s, selectedUnitCaption());
+    showMenuMovie(file);
+}
+
+void Tfrm_Main::tb_wordStudyClick()
+{
+    showWordMenuMovie(u"sysdcxx.dat"_s);
 }
 
 void Tfrm_Main::tb_word_practiceClick()
 {
-    ClearWorkArea();
-    if (!CheckLessonWords(u"学习说明！"_s))
-        return;
-    ShowMoviePanel();
-    flashbg->PutMovie(m_state.dataPath(u"systxt/sysdclx.dat"_s));
-    flashbg->SetVariable(u"str_choicebook"_s, selectedUnitCaption());
+    showWordMenuMovie(u"sysdclx.dat"_s);
 }
 
 void Tfrm_Main::TB_jzlxClick()
@@ -251,9 +247,8 @@ void Tfrm_Main::MenuItem26Click(QAction* item)
         request.moviePath = m_state.dataPath(u"systxt/"_s + Hint(item) + u".dat"_s);
         request.caption = item->text();
         if (QWidget* phonetics = m_catalog.create(Activity::Phonetics, m_state, nullptr, request))
-            showModalWindow(phonetics);
-    } catch (...) {
-    }
+            showSeparateWindow(phonetics, 0, true);
+    } catch (...) { }
 }
 
 void Tfrm_Main::MenuItem1Click()
@@ -263,7 +258,7 @@ void Tfrm_Main::MenuItem1Click()
     if (tim_tx.isActive())
         TB_listenAndWriteClick();
     if (QWidget* game = m_catalog.create(Activity::KeyboardGame, m_state, nullptr))
-        showModalWindow(game);
+        showSeparateWindow(game, 0, true);
 }
 
 void Tfrm_Main::N5Click()

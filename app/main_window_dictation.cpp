@@ -19,7 +19,6 @@ void Tfrm_Main::TB_listenAndWriteClick()
 }
 
 void Tfrm_Main::btn_wnnxshow()
-{
-}
+{ }
 
 } // namespace lumoro

@@ -1,7 +1,6 @@
 // Loading an edition, the table of contents and the selection of a lesson.
-#include "app/main_window.h"
-
 #include "app/course_tree_view.h"
+#include "app/main_window.h"
 #include "app/prompt.h"
 
 #include <QAction>
@@ -113,13 +112,13 @@ void Tfrm_Main::SelectLesson(QTreeWidgetItem* node)
 void Tfrm_Main::restartPressedActivity()
 {
     const std::pair<QToolButton*, void (Tfrm_Main::*)()> order[] = {
-        {tb_wordStudy, &Tfrm_Main::tb_wordStudyClick},
-        {tb_word_practice, &Tfrm_Main::tb_word_practiceClick},
-        {TB_listenAndWrite, &Tfrm_Main::TB_listenAndWriteClick},
-        {tb_sentence, &Tfrm_Main::tb_sentenceClick},
-        {TB_jzlx, &Tfrm_Main::TB_jzlxClick},
-        {TB_kwxx, &Tfrm_Main::TB_kwxxClick},
-        {TB_lccj, &Tfrm_Main::TB_lccjClick},
+        { tb_wordStudy, &Tfrm_Main::tb_wordStudyClick },
+        { tb_word_practice, &Tfrm_Main::tb_word_practiceClick },
+        { TB_listenAndWrite, &Tfrm_Main::TB_listenAndWriteClick },
+        { tb_sentence, &Tfrm_Main::tb_sentenceClick },
+        { TB_jzlx, &Tfrm_Main::TB_jzlxClick },
+        { TB_kwxx, &Tfrm_Main::TB_kwxxClick },
+        { TB_lccj, &Tfrm_Main::TB_lccjClick },
     };
     for (const auto& [button, handler] : order) {
         if (button->isChecked()) {

@@ -1,7 +1,6 @@
 // The elements of the main window and the wiring of their events to the handlers.
-#include "app/main_window.h"
-
 #include "app/error_report.h"
+#include "app/main_window.h"
 #include "app/movie_player.h"
 #include "app/pictures.h"
 #include "app/work_area_layout.h"
@@ -29,7 +28,8 @@ namespace {
 
 // A panel whose children all fill it: the stacked panels of the working area and the activity
 // windows placed inside it.
-class FillingPanel final : public QWidget {
+class FillingPanel final : public QWidget
+{
 public:
     using QWidget::QWidget;
 
@@ -46,7 +46,8 @@ protected:
     {
         QWidget::childEvent(event);
         if (event->type() == QEvent::ChildAdded) {
-            if (auto* widget = qobject_cast<QWidget*>(event->child()); widget != nullptr && !widget->isWindow())
+            if (auto* widget = qobject_cast<QWidget*>(event->child());
+                widget != nullptr && !widget->isWindow())
                 widget->setGeometry(rect());
         }
     }
@@ -65,7 +66,8 @@ QWidget* ColouredPanel(const QString& name, QColor colour, QWidget* parent)
     return panel;
 }
 
-QLabel* Caption(const QString& name, const QString& text, QColor colour, int pixelSize, bool bold, QWidget* parent)
+QLabel* Caption(
+    const QString& name, const QString& text, QColor colour, int pixelSize, bool bold, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -89,16 +91,18 @@ QFont SizedFont(const QWidget* widget, int pixelSize)
 const QColor kPanelText(0xff, 0xeb, 0x3b);
 
 // Every tool-bar button has the same fixed size, so it need not measure its caption to say so.
-class ToolBarButton final : public QToolButton {
+class ToolBarButton final : public QToolButton
+{
 public:
     using QToolButton::QToolButton;
     QSize sizeHint() const override { return kToolButtonSize; }
     QSize minimumSizeHint() const override { return kToolButtonSize; }
 
-    static constexpr QSize kToolButtonSize {93, 63};
+    static constexpr QSize kToolButtonSize { 93, 63 };
 };
 
-QToolButton* ToolButton(QToolBar* bar, const QString& name, const QString& caption, const QString& hint, ToolIcon icon)
+QToolButton* ToolButton(
+    QToolBar* bar, const QString& name, const QString& caption, const QString& hint, ToolIcon icon)
 {
     auto* button = new ToolBarButton(bar);
     button->setObjectName(name);
@@ -158,24 +162,29 @@ void Tfrm_Main::buildToolBar()
     TB_kwxx = ToolButton(TOBzhuanti, u"TB_kwxx"_s, u"课文学习"_s, u"kwxx"_s, ToolIcon::LessonStudy);
     tb_wordStudy = ToolButton(TOBzhuanti, u"tb_wordStudy"_s, u"单词学习"_s, u"dcxx"_s, ToolIcon::WordStudy);
     TOBzhuanti->addSeparator();
-    tb_word_practice = ToolButton(TOBzhuanti, u"tb_word_practice"_s, u" 单词练习 "_s, u"dclx"_s, ToolIcon::WordPractice);
-    TB_listenAndWrite = ToolButton(TOBzhuanti, u"TB_listenAndWrite"_s, u" 单词听写 "_s, u"dctx"_s, ToolIcon::Dictation);
+    tb_word_practice
+        = ToolButton(TOBzhuanti, u"tb_word_practice"_s, u" 单词练习 "_s, u"dclx"_s, ToolIcon::WordPractice);
+    TB_listenAndWrite
+        = ToolButton(TOBzhuanti, u"TB_listenAndWrite"_s, u" 单词听写 "_s, u"dctx"_s, ToolIcon::Dictation);
     TB_jzlx = ToolButton(TOBzhuanti, u"TB_jzlx"_s, u" 句子练习 "_s, u"jzlx"_s, ToolIcon::SentencePractice);
     TB_lccj = ToolButton(TOBzhuanti, u"TB_lccj"_s, u"连词成句"_s, {}, ToolIcon::WordOrder);
     TOBzhuanti->addSeparator();
     TB_Szb = ToolButton(TOBzhuanti, u"TB_Szb"_s, u" 生词本 "_s, u"scb"_s, ToolIcon::NewWordBook);
     ToolButton5 = ToolButton(TOBzhuanti, u"ToolButton5"_s, u" 单词表 "_s, u"dcb"_s, ToolIcon::WordTable);
-    tb_sentence = ToolButton(TOBzhuanti, u"tb_sentence"_s, u"轻松背单词"_s, u"qsbdc"_s, ToolIcon::EasyMemorising);
+    tb_sentence
+        = ToolButton(TOBzhuanti, u"tb_sentence"_s, u"轻松背单词"_s, u"qsbdc"_s, ToolIcon::EasyMemorising);
     TOBzhuanti->addSeparator();
     TB_rszc = ToolButton(TOBzhuanti, u"TB_rszc"_s, u"综合训练"_s, u"zhxl"_s, ToolIcon::Training);
-    ToolButton1 = ToolButton(TOBzhuanti, u"ToolButton1"_s, u"专项练习"_s, u"zxxx"_s, ToolIcon::SpecialPractice);
+    ToolButton1
+        = ToolButton(TOBzhuanti, u"ToolButton1"_s, u"专项练习"_s, u"zxxx"_s, ToolIcon::SpecialPractice);
     TOBzhuanti->addSeparator();
     ToolButton2 = ToolButton(TOBzhuanti, u"ToolButton2"_s, u" 退  出 "_s, u"home"_s, ToolIcon::Exit);
 
     // The six activity toggles form one radio group.
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
-    for (QToolButton* toggle : {TB_kwxx, tb_wordStudy, tb_word_practice, TB_listenAndWrite, TB_jzlx, TB_lccj}) {
+    for (QToolButton* toggle :
+        { TB_kwxx, tb_wordStudy, tb_word_practice, TB_listenAndWrite, TB_jzlx, TB_lccj }) {
         toggle->setCheckable(true);
         group->addButton(toggle);
     }
@@ -186,7 +195,8 @@ void Tfrm_Main::buildMenus()
     pop_ceshi = new QMenu(this);
     pop_ceshi->setObjectName(u"pop_ceshi"_s);
     for (int i = 0; i < 12; ++i)
-        pop_ceshiItems[size_t(i)] = MenuItem(pop_ceshi, u"N14_"_s + QString::number(i + 1), VolumeCaption(i + 1), i + 1);
+        pop_ceshiItems[size_t(i)]
+            = MenuItem(pop_ceshi, u"N14_"_s + QString::number(i + 1), VolumeCaption(i + 1), i + 1);
 
     popzxxx = new QMenu(this);
     popzxxx->setObjectName(u"popzxxx"_s);
@@ -204,8 +214,8 @@ void Tfrm_Main::buildMenus()
     popshengci->setObjectName(u"popshengci"_s);
     // N11 ... N24 of the original menu: one item per volume.
     for (int i = 0; i < 12; ++i) {
-        QAction* item = MenuItem(popshengci, u"popshengci_"_s + QString::number(i + 1),
-            VolumeCaption(i + 1) + u"__生词"_s, i + 1);
+        QAction* item = MenuItem(
+            popshengci, u"popshengci_"_s + QString::number(i + 1), VolumeCaption(i + 1) + u"__生词"_s, i + 1);
         SetHint(item, VolumeCaption(i + 1));
         popshengciItems[size_t(i)] = item;
     }
@@ -214,7 +224,7 @@ void Tfrm_Main::buildMenus()
     popshengzi->addSeparator();
     N26 = MenuItem(popshengzi, u"N26"_s, u"生词说明"_s);
 
-    for (QMenu* menu : {pop_ceshi, popzxxx, popshengzi, popshengci})
+    for (QMenu* menu : { pop_ceshi, popzxxx, popshengzi, popshengci })
         menu->setFont(SizedFont(menu, 15));
 
     TB_Szb->setMenu(popshengzi);
@@ -249,7 +259,8 @@ void Tfrm_Main::buildWorkArea()
     QPalette palette = tv_mulu->palette();
     palette.setColor(QPalette::Base, QColor(0xff, 0xfe, 0xf7));
     // The selected lesson stays marked while the pupil works elsewhere.
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(
+        QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
         palette.color(QPalette::Active, QPalette::HighlightedText));
     tv_mulu->setPalette(palette);
@@ -264,8 +275,9 @@ void Tfrm_Main::buildWorkArea()
             kPanelText, 30, true, pnl_info);
         heading->setAlignment(Qt::AlignCenter);
         heading->setWordWrap(true);
-        auto* bottom = Caption(u"lbl_info_bottom"_s, u"全面解决家长为孩子听写单词、掌握单词与课文等问题，英语学习事半功倍！"_s,
-            kPanelText, 17, false, pnl_info);
+        auto* bottom = Caption(u"lbl_info_bottom"_s,
+            u"全面解决家长为孩子听写单词、掌握单词与课文等问题，英语学习事半功倍！"_s, kPanelText, 17, false,
+            pnl_info);
         bottom->setAlignment(Qt::AlignCenter);
         bottom->setWordWrap(true);
         auto* layout = new QVBoxLayout(pnl_info);
@@ -282,7 +294,8 @@ void Tfrm_Main::buildWorkArea()
     imgwordinfo->setPixmap(NoWordsPicture());
     imgwordinfo->adjustSize();
     // The label takes its size when the panel is first shown (CheckLessonWords).
-    lbl_wordinfo = Caption(u"lbl_wordinfo"_s, u"所选单元没有相应的单词！"_s, kPanelText, 26, true, pnl_wordinfo);
+    lbl_wordinfo
+        = Caption(u"lbl_wordinfo"_s, u"所选单元没有相应的单词！"_s, kPanelText, 26, true, pnl_wordinfo);
     pnl_wordinfo->installEventFilter(this);
     pnl_wordinfo->hide();
 
@@ -304,7 +317,7 @@ void Tfrm_Main::buildWorkArea()
     splitter->addWidget(pnl_rszc);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({203, 1000});
+    splitter->setSizes({ 203, 1000 });
     setCentralWidget(splitter);
 }
 
@@ -318,7 +331,7 @@ void Tfrm_Main::buildStatusBar()
     palette.setColor(QPalette::WindowText, QColor(0x1b, 0x5e, 0x20));
     sb_state->setPalette(palette);
     sb_state->setAutoFillBackground(true);
-    const std::array<int, 4> widths {200, 240, 410, 400};
+    const std::array<int, 4> widths { 200, 240, 410, 400 };
     for (size_t i = 0; i < widths.size(); ++i) {
         auto* panel = new QLabel(sb_state);
         panel->setObjectName(u"sb_state_"_s + QString::number(i));
@@ -357,9 +370,9 @@ void Tfrm_Main::buildHiddenElements()
     imgwrong->setPixmap(CrossPicture());
     imgwrong->hide();
 
-    const std::pair<QTimer*, int> timers[] = {{&tim_tx, 15000}, {&tim_left, 1000}, {&tim_word1, 10000},
-        {&tim_word_rember, 1500}, {&tim_buquanword, 1100}, {&tim_word_lessonchoice, 1500}, {&tim_pinxieword, 1000},
-        {&tim_reg, 200}};
+    const std::pair<QTimer*, int> timers[] = { { &tim_tx, 15000 }, { &tim_left, 1000 }, { &tim_word1, 10000 },
+        { &tim_word_rember, 1500 }, { &tim_buquanword, 1100 }, { &tim_word_lessonchoice, 1500 },
+        { &tim_pinxieword, 1000 }, { &tim_reg, 200 } };
     for (const auto& [timer, interval] : timers)
         timer->setInterval(interval);
 }
@@ -371,7 +384,9 @@ void Tfrm_Main::connectHandlers()
         return [this, handler] { Guarded(m_state.prompt(), [this, handler] { (this->*handler)(); }); };
     };
     const auto guardItem = [this](void (Tfrm_Main::*handler)(QAction*), QAction* item) {
-        return [this, handler, item] { Guarded(m_state.prompt(), [this, handler, item] { (this->*handler)(item); }); };
+        return [this, handler, item] {
+            Guarded(m_state.prompt(), [this, handler, item] { (this->*handler)(item); });
+        };
     };
 
     connect(TB_kwxx, &QToolButton::clicked, this, guard(&Tfrm_Main::TB_kwxxClick));
@@ -387,7 +402,7 @@ void Tfrm_Main::connectHandlers()
 
     for (QAction* item : pop_ceshiItems)
         connect(item, &QAction::triggered, this, guardItem(&Tfrm_Main::N14Click, item));
-    for (QAction* item : {MenuItem26, N6})
+    for (QAction* item : { MenuItem26, N6 })
         connect(item, &QAction::triggered, this, guardItem(&Tfrm_Main::MenuItem26Click, item));
     connect(MenuItem1, &QAction::triggered, this, guard(&Tfrm_Main::MenuItem1Click));
     connect(N5, &QAction::triggered, this, guard(&Tfrm_Main::N5Click));

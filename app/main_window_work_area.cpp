@@ -2,7 +2,6 @@
 // showing the movie panel, placing a window inside the area, parking the main window, the
 // dictation guard and the no-words check, and the layout on resizing.
 #include "app/main_window.h"
-
 #include "app/movie_player.h"
 #include "app/prompt.h"
 #include "app/work_area_layout.h"
@@ -42,8 +41,7 @@ void Tfrm_Main::closeEmbeddedWindows()
             // Windows that refused to close stay listed, so the next clearing tries again.
             if (!window.isNull() && window->isVisible())
                 m_embedded.append(window);
-        } catch (...) {
-        }
+        } catch (...) { }
     }
 }
 
@@ -160,7 +158,8 @@ bool Tfrm_Main::CheckLessonWords(const QString& title)
     pnlrszc->hide();
     FormResize();
     m_state.prompt().info(
-        u"您当前选择的单元，对应的课本中不包含相应的单词内容！\r\r\r请选择其它单元进行相关单词的学习与训练！"_s, title);
+        u"您当前选择的单元，对应的课本中不包含相应的单词内容！\r\r\r请选择其它单元进行相关单词的学习与训练！"_s,
+        title);
     return false;
 }
 
@@ -183,15 +182,16 @@ void Tfrm_Main::FormResize()
             = NoWordsLayout(pnl_wordinfo->size(), imgwordinfo->size(), lbl_wordinfo->size());
         imgwordinfo->move(placement.picture);
         lbl_wordinfo->move(placement.label);
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize && (watched == pnl_rszc || watched == pnlrszc || watched == pnl_wordinfo))
+    if (event->type() == QEvent::Resize
+        && (watched == pnl_rszc || watched == pnlrszc || watched == pnl_wordinfo))
         FormResize();
-    if (m_parked && watched == m_parked->openedWindow.data() && event->type() == QEvent::Hide && !event->spontaneous())
+    if (m_parked && watched == m_parked->openedWindow.data() && event->type() == QEvent::Hide
+        && !event->spontaneous())
         UnparkMainWindow();
     return QMainWindow::eventFilter(watched, event);
 }

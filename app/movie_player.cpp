@@ -30,7 +30,7 @@ bool MoviePlayer::PutMovie(const QString& path)
     setClearColor(Qt::black);
     QQuickItem* root = rootObject();
     if (root->metaObject()->indexOfSignal("fsCommand(QString,QString)") >= 0)
-        connect(root, SIGNAL(fsCommand(QString,QString)), this, SLOT(forwardCommand(QString,QString)));
+        connect(root, SIGNAL(fsCommand(QString, QString)), this, SLOT(forwardCommand(QString, QString)));
     return true;
 }
 

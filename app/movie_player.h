@@ -11,7 +11,8 @@
 
 namespace lumoro {
 
-class MoviePlayer : public QQuickWidget {
+class MoviePlayer : public QQuickWidget
+{
     Q_OBJECT
 public:
     explicit MoviePlayer(QWidget* parent = nullptr);

@@ -13,7 +13,8 @@ namespace {
 // Swallows the pupil's input for the length of a pause. Deferring it (as
 // QEventLoop::ExcludeUserInputEvents does) would replay every click made during the pause
 // afterwards, which is exactly what the pause is meant to prevent.
-class InputDropper final : public QObject {
+class InputDropper final : public QObject
+{
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {

@@ -8,19 +8,22 @@
 
 namespace lumoro {
 
-class Pause {
+class Pause
+{
 public:
     virtual ~Pause() = default;
     virtual void wait(int milliseconds) = 0;
 };
 
 // Runs a nested event loop that delivers everything but user input, which it discards.
-class EventLoopPause final : public Pause {
+class EventLoopPause final : public Pause
+{
 public:
     void wait(int milliseconds) override;
 };
 
-class SkippedPause final : public Pause {
+class SkippedPause final : public Pause
+{
 public:
     void wait(int milliseconds) override
     {

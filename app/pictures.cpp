@@ -192,13 +192,13 @@ void SpeechBubble(QPainter& p)
     p.drawPath(bubble);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    for (int x : {18, 32, 46})
+    for (int x : { 18, 32, 46 })
         p.drawEllipse(QPointF(x, 26), 4.5, 4.5);
 }
 
 void Blocks(QPainter& p)
 {
-    const QColor colors[] = {QColor(0xef, 0x53, 0x50), QColor(0xff, 0xca, 0x28), QColor(0x42, 0xa5, 0xf5)};
+    const QColor colors[] = { QColor(0xef, 0x53, 0x50), QColor(0xff, 0xca, 0x28), QColor(0x42, 0xa5, 0xf5) };
     for (int i = 0; i < 3; ++i) {
         const QRectF block(3 + i * 20, 14 + (i % 2) * 6, 19, 24);
         p.setPen(Outline(colors[i].darker(150), 2));
@@ -311,7 +311,8 @@ void Trophy(QPainter& p)
 
 void Target(QPainter& p)
 {
-    const QColor rings[] = {QColor(0xe5, 0x39, 0x35), Qt::white, QColor(0xe5, 0x39, 0x35), Qt::white, QColor(0xe5, 0x39, 0x35)};
+    const QColor rings[] = { QColor(0xe5, 0x39, 0x35), Qt::white, QColor(0xe5, 0x39, 0x35), Qt::white,
+        QColor(0xe5, 0x39, 0x35) };
     p.setPen(Outline(QColor(0xb7, 0x1c, 0x1c), 1.5));
     for (int i = 0; i < 5; ++i) {
         const qreal r = 26 - i * 5.5;
@@ -346,18 +347,42 @@ QIcon ToolBarIcon(ToolIcon icon)
 {
     const auto paint = [icon](QPainter& p) {
         switch (icon) {
-        case ToolIcon::LessonStudy: OpenBook(p); break;
-        case ToolIcon::WordStudy: WordCard(p); break;
-        case ToolIcon::WordPractice: Pencil(p); break;
-        case ToolIcon::Dictation: Headphones(p); break;
-        case ToolIcon::SentencePractice: SpeechBubble(p); break;
-        case ToolIcon::WordOrder: Blocks(p); break;
-        case ToolIcon::NewWordBook: Notebook(p); break;
-        case ToolIcon::WordTable: Table(p); break;
-        case ToolIcon::EasyMemorising: LightBulb(p); break;
-        case ToolIcon::Training: Trophy(p); break;
-        case ToolIcon::SpecialPractice: Target(p); break;
-        case ToolIcon::Exit: ExitDoor(p); break;
+        case ToolIcon::LessonStudy:
+            OpenBook(p);
+            break;
+        case ToolIcon::WordStudy:
+            WordCard(p);
+            break;
+        case ToolIcon::WordPractice:
+            Pencil(p);
+            break;
+        case ToolIcon::Dictation:
+            Headphones(p);
+            break;
+        case ToolIcon::SentencePractice:
+            SpeechBubble(p);
+            break;
+        case ToolIcon::WordOrder:
+            Blocks(p);
+            break;
+        case ToolIcon::NewWordBook:
+            Notebook(p);
+            break;
+        case ToolIcon::WordTable:
+            Table(p);
+            break;
+        case ToolIcon::EasyMemorising:
+            LightBulb(p);
+            break;
+        case ToolIcon::Training:
+            Trophy(p);
+            break;
+        case ToolIcon::SpecialPractice:
+            Target(p);
+            break;
+        case ToolIcon::Exit:
+            ExitDoor(p);
+            break;
         }
     };
     return QIcon(Draw(kToolIconSize, kToolIconSize, [&paint](QPainter& p) {

@@ -9,8 +9,7 @@ namespace lumoro {
 ProgramState::ProgramState(const Services& services, const QString& programFolder)
     : services(services)
     , programFolder(WithTrailingSlash(programFolder))
-{
-}
+{ }
 
 QString ProgramState::dataPath(const QString& relative) const
 {

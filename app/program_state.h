@@ -25,7 +25,8 @@ class Pause;
 class Prompt;
 
 // The services every window uses, owned by whoever starts the program (main(), or a test).
-struct Services {
+struct Services
+{
     Prompt& prompt;
     AudioEngine& audio;
     Random& random;
@@ -33,7 +34,8 @@ struct Services {
 };
 
 // What other windows may ask of the main window.
-class MainWindowHost {
+class MainWindowHost
+{
 public:
     virtual ~MainWindowHost() = default;
 
@@ -56,7 +58,8 @@ public:
     virtual bool CheckLessonWords(const QString& title) = 0;
 };
 
-struct ProgramState {
+struct ProgramState
+{
     ProgramState(const Services& services, const QString& programFolder);
 
     Services services;

@@ -13,7 +13,8 @@ namespace lumoro {
 enum class PromptKind { Info, Question, OkCancel, Error };
 enum class PromptIcon { Information, Question, Warning, Error };
 
-struct PromptRequest {
+struct PromptRequest
+{
     PromptKind kind = PromptKind::Info;
     QString text;
     QString title;
@@ -22,29 +23,30 @@ struct PromptRequest {
     friend bool operator==(const PromptRequest&, const PromptRequest&) = default;
 };
 
-class Prompt {
+class Prompt
+{
 public:
     virtual ~Prompt() = default;
 
     // A notice with an OK button (information icon unless the caller names another).
     void info(const QString& text, const QString& title, PromptIcon icon = PromptIcon::Information)
     {
-        ask({PromptKind::Info, text, title, icon});
+        ask({ PromptKind::Info, text, title, icon });
     }
     // Yes / No with the question icon; true for Yes.
     bool question(const QString& text, const QString& title)
     {
-        return ask({PromptKind::Question, text, title, PromptIcon::Question});
+        return ask({ PromptKind::Question, text, title, PromptIcon::Question });
     }
     // OK / Cancel; true for OK.
     bool okCancel(const QString& text, const QString& title, PromptIcon icon = PromptIcon::Question)
     {
-        return ask({PromptKind::OkCancel, text, title, icon});
+        return ask({ PromptKind::OkCancel, text, title, icon });
     }
     // A failure with the error icon.
     void error(const QString& text, const QString& title)
     {
-        ask({PromptKind::Error, text, title, PromptIcon::Error});
+        ask({ PromptKind::Error, text, title, PromptIcon::Error });
     }
 
 protected:
@@ -56,21 +58,23 @@ protected:
 QString PromptDisplayText(const QString& text);
 
 // The program's Prompt: a QMessageBox over the active window.
-class MessageBoxPrompt final : public Prompt {
+class MessageBoxPrompt final : public Prompt
+{
 protected:
     bool ask(const PromptRequest& request) override;
 };
 
 // The Prompt of window tests: records every request and answers from a script. When the script
 // has run out, the default answer is given.
-class ScriptedPrompt final : public Prompt {
+class ScriptedPrompt final : public Prompt
+{
 public:
     void answerNext(bool answer) { m_script.append(answer); }
     void setDefaultAnswer(bool answer) { m_defaultAnswer = answer; }
 
     const QList<PromptRequest>& shown() const { return m_shown; }
     // The last request shown; an empty Info request when none was.
-    PromptRequest last() const { return m_shown.isEmpty() ? PromptRequest{} : m_shown.last(); }
+    PromptRequest last() const { return m_shown.isEmpty() ? PromptRequest {} : m_shown.last(); }
     void clear() { m_shown.clear(); }
 
 protected:

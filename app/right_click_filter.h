@@ -7,7 +7,8 @@
 
 namespace lumoro {
 
-class RightClickFilter final : public QObject {
+class RightClickFilter final : public QObject
+{
 public:
     using QObject::QObject;
 

@@ -12,13 +12,13 @@
 
 namespace lumoro {
 
-class StartingAudioEngine final : public AudioEngine {
+class StartingAudioEngine final : public AudioEngine
+{
 public:
     using Maker = std::function<std::unique_ptr<AudioEngine>()>;
     explicit StartingAudioEngine(Maker make)
         : m_starting(std::async(std::launch::async, std::move(make)))
-    {
-    }
+    { }
     ~StartingAudioEngine() override
     {
         if (m_starting.valid())
@@ -51,15 +51,30 @@ public:
         return engine().bytesToSeconds(channel, bytes);
     }
     qint64 position(AudioChannel channel) const override { return engine().position(channel); }
-    bool setPosition(AudioChannel channel, qint64 bytes) override { return engine().setPosition(channel, bytes); }
+    bool setPosition(AudioChannel channel, qint64 bytes) override
+    {
+        return engine().setPosition(channel, bytes);
+    }
     qint64 length(AudioChannel channel) const override { return engine().length(channel); }
     float sampleRate(AudioChannel channel) const override { return engine().sampleRate(channel); }
-    bool setSampleRate(AudioChannel channel, float rate) override { return engine().setSampleRate(channel, rate); }
+    bool setSampleRate(AudioChannel channel, float rate) override
+    {
+        return engine().setSampleRate(channel, rate);
+    }
     bool recordingAvailable() const override { return engine().recordingAvailable(); }
     QList<RecordInput> recordInputs() const override { return engine().recordInputs(); }
-    bool setRecordInputEnabled(int index, bool enabled) override { return engine().setRecordInputEnabled(index, enabled); }
-    bool setRecordInputLevel(int index, float level) override { return engine().setRecordInputLevel(index, level); }
-    bool startRecording(RecordCallback callback) override { return engine().startRecording(std::move(callback)); }
+    bool setRecordInputEnabled(int index, bool enabled) override
+    {
+        return engine().setRecordInputEnabled(index, enabled);
+    }
+    bool setRecordInputLevel(int index, float level) override
+    {
+        return engine().setRecordInputLevel(index, level);
+    }
+    bool startRecording(RecordCallback callback) override
+    {
+        return engine().startRecording(std::move(callback));
+    }
     void stopRecording() override { engine().stopRecording(); }
 
 private:

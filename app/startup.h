@@ -12,6 +12,7 @@ namespace lumoro {
 
 // nullptr never; check programEnded() on the window: a settings failure ends the program before
 // anything is shown.
-std::unique_ptr<Tfrm_Main> StartProgram(const Services& services, const QString& programFolder, ActivityCatalog catalog);
+std::unique_ptr<Tfrm_Main> StartProgram(
+    const Services& services, const QString& programFolder, ActivityCatalog catalog);
 
 } // namespace lumoro

@@ -23,7 +23,8 @@ inline QRect ProgressOverStatusBar(const QRect& workArea, const QRect& statusBar
 }
 
 // The "no words" picture and its label centred side by side, 20 pixels apart.
-struct NoWordsPlacement {
+struct NoWordsPlacement
+{
     QPoint picture;
     QPoint label;
 };
@@ -31,7 +32,7 @@ inline NoWordsPlacement NoWordsLayout(QSize area, QSize picture, QSize label)
 {
     const int pictureLeft = (area.width() - picture.width() - label.width() - 20) / 2;
     const int pictureTop = (area.height() - picture.height()) / 2;
-    return {QPoint(pictureLeft, pictureTop), QPoint(pictureLeft + picture.width() + 20, pictureTop)};
+    return { QPoint(pictureLeft, pictureTop), QPoint(pictureLeft + picture.width() + 20, pictureTop) };
 }
 
 } // namespace lumoro

@@ -55,15 +55,16 @@ double Median(std::vector<double> values)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const QString programFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(LUMORO_PROGRAM_FOLDER);
+    const QString programFolder
+        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(LUMORO_PROGRAM_FOLDER);
     // The movie the main window shows at start is also the baseline's, so that only the
     // program's own start-up work differs.
     const QString movie = programFolder + u"/Data/systxt/kwxx.dat"_s;
 
     std::vector<double> program, bare;
     for (int round = 0; round < kRounds; ++round) {
-        const double p = TimeToReady(QStringLiteral(LUMORO_PROGRAM_PROBE), {programFolder});
-        const double b = TimeToReady(QStringLiteral(LUMORO_BARE_PROBE), {movie});
+        const double p = TimeToReady(QStringLiteral(LUMORO_PROGRAM_PROBE), { programFolder });
+        const double b = TimeToReady(QStringLiteral(LUMORO_BARE_PROBE), { movie });
         if (p < 0 || b < 0) {
             std::fprintf(stderr, "start-up probe failed (program folder %s)\n", qPrintable(programFolder));
             return 1;

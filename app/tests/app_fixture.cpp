@@ -26,12 +26,13 @@ ActivityCatalog AppFixture::standIns(std::initializer_list<Activity> activities)
 {
     ActivityCatalog catalog;
     for (Activity activity : activities) {
-        catalog.add(activity, [this, activity](ProgramState&, QWidget* parent, const ActivityRequest& request) {
-            auto* standIn = new StandInWindow(activity, request, parent);
-            created.append(standIn);
-            createdOrder.append(activity);
-            return standIn;
-        });
+        catalog.add(
+            activity, [this, activity](ProgramState&, QWidget* parent, const ActivityRequest& request) {
+                auto* standIn = new StandInWindow(activity, request, parent);
+                created.append(standIn);
+                createdOrder.append(activity);
+                return standIn;
+            });
     }
     return catalog;
 }

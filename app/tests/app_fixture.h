@@ -14,25 +14,25 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace lumoro::testing {
 
 // An activity window that only remembers how it was opened.
-class StandInWindow final : public QWidget {
+class StandInWindow final : public QWidget
+{
 public:
     StandInWindow(Activity activity, const ActivityRequest& request, QWidget* parent)
         : QWidget(parent)
         , activity(activity)
         , request(request)
-    {
-    }
+    { }
     Activity activity;
     ActivityRequest request;
 };
 
-class AppFixture : public ::testing::Test {
+class AppFixture : public ::testing::Test
+{
 protected:
     AppFixture();
     ~AppFixture() override;
@@ -51,9 +51,9 @@ protected:
 
     ScriptedPrompt prompt;
     FakeAudioEngine audio;
-    Random random {7};
+    Random random { 7 };
     SkippedPause pause;
-    Services services {prompt, audio, random, pause};
+    Services services { prompt, audio, random, pause };
     std::unique_ptr<Tfrm_Main> window;
     QList<QPointer<StandInWindow>> created;
     QList<Activity> createdOrder;

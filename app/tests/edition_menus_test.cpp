@@ -11,7 +11,8 @@ using namespace Qt::StringLiterals;
 namespace lumoro::testing {
 namespace {
 
-struct MenuCase {
+struct MenuCase
+{
     const char* name;
     QString code;
     int shownVolumes; // items shown in the training menu and the practice submenu
@@ -19,10 +20,14 @@ struct MenuCase {
     bool dropDown; // training button keeps its menu; the practice submenu is shown
     QString singleItemHint;
 };
-void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MenuCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-
-class EditionMenusTest : public AppFixture, public ::testing::WithParamInterface<MenuCase> { };
+class EditionMenusTest : public AppFixture, public ::testing::WithParamInterface<MenuCase>
+{
+};
 
 TEST_P(EditionMenusTest, VolumeMenusFollowTheGradeStart)
 {
@@ -57,9 +62,9 @@ TEST_P(EditionMenusTest, VolumeMenusFollowTheGradeStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(GradeStarts, EditionMenusTest,
-    ::testing::Values(MenuCase {"FromGradeThree", u"PQ"_s, 8, 5, true, u"三年级上册"_s},
-        MenuCase {"FromGradeOne", u"W1Q"_s, 12, 1, true, u"一年级上册"_s},
-        MenuCase {"SingleVolume", u"RQ"_s, 0, 0, false, u"四年级上册"_s}),
+    ::testing::Values(MenuCase { "FromGradeThree", u"PQ"_s, 8, 5, true, u"三年级上册"_s },
+        MenuCase { "FromGradeOne", u"W1Q"_s, 12, 1, true, u"一年级上册"_s },
+        MenuCase { "SingleVolume", u"RQ"_s, 0, 0, false, u"四年级上册"_s }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Switching from a twelve-volume edition back to eight hides the last four items again.

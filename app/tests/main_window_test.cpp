@@ -1,8 +1,7 @@
 // The main window as the pupil meets it: start-up, the edition chooser, lesson selection, the
 // activity buttons with their common steps, parking, right clicks and resizing.
-#include "app/tests/app_fixture.h"
-
 #include "app/movie_player.h"
+#include "app/tests/app_fixture.h"
 #include "app/work_area_layout.h"
 
 #include <QComboBox>
@@ -24,7 +23,9 @@ namespace {
 const QString kNoWordsText
     = u"您当前选择的单元，对应的课本中不包含相应的单词内容！\r\r\r请选择其它单元进行相关单词的学习与训练！"_s;
 
-class MainWindowTest : public AppFixture { };
+class MainWindowTest : public AppFixture
+{
+};
 
 TEST_F(MainWindowTest, StartsInOrderAndOpensTheChooserOnTheTimer)
 {
@@ -33,7 +34,8 @@ TEST_F(MainWindowTest, StartsInOrderAndOpensTheChooserOnTheTimer)
     ActivityCatalog catalog;
     for (Activity activity : kRunWindows) {
         catalog.add(activity, [&, activity](ProgramState& state, QWidget* parent, const ActivityRequest&) {
-            seenAtCreation.append(state.settingsCode + (state.mainWindow->mainWindowWidget()->isVisible() ? u" shown"_s : u" hidden"_s));
+            seenAtCreation.append(state.settingsCode
+                + (state.mainWindow->mainWindowWidget()->isVisible() ? u" shown"_s : u" hidden"_s));
             createdOrder.append(activity);
             return new QWidget(parent);
         });
@@ -47,11 +49,11 @@ TEST_F(MainWindowTest, StartsInOrderAndOpensTheChooserOnTheTimer)
 
     // First showing: the tree is built and expanded, the first lesson selected, lesson study on.
     ASSERT_EQ(main.tv_mulu->topLevelItemCount(), 2);
-    EXPECT_TRUE(item({0})->isExpanded());
-    EXPECT_EQ(main.tv_mulu->currentItem(), item({0, 0, 0}));
+    EXPECT_TRUE(item({ 0 })->isExpanded());
+    EXPECT_EQ(main.tv_mulu->currentItem(), item({ 0, 0, 0 }));
     EXPECT_EQ(main.state().lesson.LessonTag, u"lesson101"_s);
     EXPECT_TRUE(main.state().lesson.VolumeWordFile.endsWith(u"Data/PQ/xml/hanzi1.xml"_s));
-    EXPECT_EQ(main.state().words.English, QStringList({u"hello"_s, u"ruler"_s, u"pencil"_s}));
+    EXPECT_EQ(main.state().words.English, QStringList({ u"hello"_s, u"ruler"_s, u"pencil"_s }));
     EXPECT_TRUE(main.TB_kwxx->isChecked());
     EXPECT_TRUE(main.pnlrszc->isVisible());
     EXPECT_TRUE(main.flashbg->movie().endsWith(u"systxt/kwxx.dat"_s));
@@ -75,7 +77,7 @@ TEST_F(MainWindowTest, StartsInOrderAndOpensTheChooserOnTheTimer)
 
 TEST_F(MainWindowTest, ActivitiesWithoutAWindowAreLeftOutOfTheHandlers)
 {
-    Tfrm_Main& main = start(standIns({Activity::WordTable}));
+    Tfrm_Main& main = start(standIns({ Activity::WordTable }));
     EXPECT_TRUE(main.ToolButton5->isEnabled());
     EXPECT_FALSE(main.TB_jzlx->isEnabled());
     EXPECT_EQ(main.TB_jzlx->toolTip(), u"「句子练习」还在制作中，敬请期待！"_s);
@@ -88,16 +90,21 @@ TEST_F(MainWindowTest, ActivitiesWithoutAWindowAreLeftOutOfTheHandlers)
     EXPECT_TRUE(main.pnlrszc->isVisible());
 }
 
-struct ChooserCase {
+struct ChooserCase
+{
     const char* name;
     int index; // -1: closed without a change
     QString expectedCode;
     QString expectedEdition;
 };
-void PrintTo(const ChooserCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ChooserCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-
-class ChooserTest : public AppFixture, public ::testing::WithParamInterface<ChooserCase> { };
+class ChooserTest : public AppFixture, public ::testing::WithParamInterface<ChooserCase>
+{
+};
 
 TEST_P(ChooserTest, StartLoadsTheChosenEdition)
 {
@@ -107,7 +114,7 @@ TEST_P(ChooserTest, StartLoadsTheChosenEdition)
     ASSERT_NE(chooser, nullptr);
     if (GetParam().index >= 0)
         chooser->cmb_chubanshe->setCurrentIndex(GetParam().index);
-    main.tv_mulu->setCurrentItem(item({1, 0, 0}));
+    main.tv_mulu->setCurrentItem(item({ 1, 0, 0 }));
 
     QTest::mouseClick(chooser->btnmulu, Qt::LeftButton);
 
@@ -115,14 +122,14 @@ TEST_P(ChooserTest, StartLoadsTheChosenEdition)
     EXPECT_EQ(main.state().settingsCode, GetParam().expectedCode);
     EXPECT_EQ(main.sb_panels[1]->text(), u"教材版本：《"_s + GetParam().expectedEdition + u"》"_s);
     // The tree was rebuilt and its first lesson selected again.
-    EXPECT_EQ(main.tv_mulu->currentItem(), item({0, 0, 0}));
+    EXPECT_EQ(main.tv_mulu->currentItem(), item({ 0, 0, 0 }));
     EXPECT_EQ(main.sb_panels[2]->text(), u"正在学习：三年级上册→【Lesson 1】"_s);
     EXPECT_TRUE(main.TB_kwxx->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ChooserTest,
-    ::testing::Values(ChooserCase {"Unchanged", -1, u"PQ"_s, u"人民教育出版社(PEP版)"_s},
-        ChooserCase {"ForeignLanguageGradeOne", 3, u"W1Q"_s, u"外语教学与研究出版社(1年级起)"_s}),
+    ::testing::Values(ChooserCase { "Unchanged", -1, u"PQ"_s, u"人民教育出版社(PEP版)"_s },
+        ChooserCase { "ForeignLanguageGradeOne", 3, u"W1Q"_s, u"外语教学与研究出版社(1年级起)"_s }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, TheChooserHasNoWayOutButStart)
@@ -145,7 +152,7 @@ TEST_F(MainWindowTest, SelectingALessonSetsTheContextAndRestartsThePressedActivi
     ASSERT_TRUE(main.flashbg->movie().endsWith(u"systxt/sysdclx.dat"_s));
     main.flashbg->SetVariable(u"str_choicebook"_s, u"stale"_s);
 
-    main.tv_mulu->setCurrentItem(item({1, 0, 0}));
+    main.tv_mulu->setCurrentItem(item({ 1, 0, 0 }));
     EXPECT_EQ(main.state().lesson.LessonDisplayName, u"三年级下册→【Lesson 1】"_s);
     EXPECT_TRUE(main.state().lesson.VolumeWordFile.endsWith(u"hanzi2.xml"_s));
     EXPECT_EQ(main.state().words.English.size(), 5);
@@ -154,18 +161,18 @@ TEST_F(MainWindowTest, SelectingALessonSetsTheContextAndRestartsThePressedActivi
 
     // A unit changes nothing.
     const LessonContext before = main.state().lesson;
-    main.tv_mulu->setCurrentItem(item({0, 1}));
+    main.tv_mulu->setCurrentItem(item({ 0, 1 }));
     EXPECT_EQ(main.state().lesson, before);
     EXPECT_EQ(main.flashbg->GetVariable(u"str_choicebook"_s), u"Unit 1"_s);
 }
 
 TEST_F(MainWindowTest, WordActivitiesOnALessonWithoutWordsShowTheNoWordsPanel)
 {
-    Tfrm_Main& main = start(standIns({Activity::WordStudy}));
-    main.tv_mulu->setCurrentItem(item({0, 1, 0}));
+    Tfrm_Main& main = start(standIns({ Activity::WordStudy }));
+    main.tv_mulu->setCurrentItem(item({ 0, 1, 0 }));
     ASSERT_TRUE(main.state().words.isEmpty());
 
-    for (QToolButton* button : {main.tb_wordStudy, main.tb_word_practice}) {
+    for (QToolButton* button : { main.tb_wordStudy, main.tb_word_practice }) {
         prompt.clear();
         main.ShowMoviePanel();
         QWidget* embedded = main.EmbedWindow(Activity::WordStudy);
@@ -178,7 +185,8 @@ TEST_F(MainWindowTest, WordActivitiesOnALessonWithoutWordsShowTheNoWordsPanel)
         EXPECT_FALSE(main.pnlrszc->isVisible());
         EXPECT_TRUE(watch.isNull() || !watch->isVisible());
         ASSERT_EQ(prompt.shown().size(), 1);
-        EXPECT_EQ(prompt.last(), (PromptRequest {PromptKind::Info, kNoWordsText, u"学习说明！"_s, PromptIcon::Information}));
+        EXPECT_EQ(prompt.last(),
+            (PromptRequest { PromptKind::Info, kNoWordsText, u"学习说明！"_s, PromptIcon::Information }));
     }
     // The picture and its label stay centred side by side.
     const NoWordsPlacement placement
@@ -189,7 +197,7 @@ TEST_F(MainWindowTest, WordActivitiesOnALessonWithoutWordsShowTheNoWordsPanel)
 
 TEST_F(MainWindowTest, AnsweringNoToTheDictationQuestionOpensNothing)
 {
-    Tfrm_Main& main = start(standIns({Activity::WordTable}));
+    Tfrm_Main& main = start(standIns({ Activity::WordTable }));
     StandInWindow* table = lastCreated(Activity::WordTable);
     ASSERT_NE(table, nullptr);
     const QPoint home = main.pos();
@@ -201,9 +209,9 @@ TEST_F(MainWindowTest, AnsweringNoToTheDictationQuestionOpensNothing)
 
     ASSERT_EQ(prompt.shown().size(), 1);
     EXPECT_EQ(prompt.last(),
-        (PromptRequest {PromptKind::Question,
+        (PromptRequest { PromptKind::Question,
             u"当前正在进行单词听写，你确定不进行单词听写了吗？\r\r\r点击“是”后，将结束单词听写，进入您选所的训练内容！"_s,
-            u"确定不进行单词听写了吗？"_s, PromptIcon::Question}));
+            u"确定不进行单词听写了吗？"_s, PromptIcon::Question }));
     EXPECT_FALSE(table->isVisible());
     EXPECT_TRUE(main.tim_tx.isActive());
     EXPECT_FALSE(main.isMainWindowParked());
@@ -216,18 +224,23 @@ TEST_F(MainWindowTest, AnsweringNoToTheDictationQuestionOpensNothing)
     EXPECT_TRUE(main.isMainWindowParked());
 }
 
-struct ParkingCase {
+struct ParkingCase
+{
     const char* name;
     bool canPlaceWindows;
 };
-void PrintTo(const ParkingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ParkingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-
-class ParkingTest : public AppFixture, public ::testing::WithParamInterface<ParkingCase> { };
+class ParkingTest : public AppFixture, public ::testing::WithParamInterface<ParkingCase>
+{
+};
 
 TEST_P(ParkingTest, ClosingTheOpenedWindowBringsTheMainWindowBack)
 {
-    Tfrm_Main& main = start(standIns({Activity::ComprehensiveTraining}));
+    Tfrm_Main& main = start(standIns({ Activity::ComprehensiveTraining }));
     main.setWindowPlacementSupported(GetParam().canPlaceWindows);
     main.showNormal();
     main.move(37, 12);
@@ -256,12 +269,13 @@ TEST_P(ParkingTest, ClosingTheOpenedWindowBringsTheMainWindowBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSystems, ParkingTest,
-    ::testing::Values(ParkingCase {"MovesOutOfSight", true}, ParkingCase {"HidesWhereWindowsCannotBePlaced", false}),
+    ::testing::Values(
+        ParkingCase { "MovesOutOfSight", true }, ParkingCase { "HidesWhereWindowsCannotBePlaced", false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, TrainingButtonOpensTheMenuOrTheSingleVolumeDirectly)
 {
-    Tfrm_Main& main = start(standIns({Activity::ComprehensiveTraining}));
+    Tfrm_Main& main = start(standIns({ Activity::ComprehensiveTraining }));
     main.TB_rszcClick();
     EXPECT_EQ(lastCreated(Activity::ComprehensiveTraining), nullptr);
     EXPECT_TRUE(main.pop_ceshi->isVisible());
@@ -281,11 +295,11 @@ TEST_F(MainWindowTest, TrainingButtonOpensTheMenuOrTheSingleVolumeDirectly)
 TEST_F(MainWindowTest, RightClicksAreDropped)
 {
     Tfrm_Main& main = start();
-    QTreeWidgetItem* other = item({0, 0, 1});
+    QTreeWidgetItem* other = item({ 0, 0, 1 });
     const QPoint where = main.tv_mulu->visualItemRect(other).center();
 
     QTest::mouseClick(main.tv_mulu->viewport(), Qt::RightButton, {}, where);
-    EXPECT_EQ(main.tv_mulu->currentItem(), item({0, 0, 0}));
+    EXPECT_EQ(main.tv_mulu->currentItem(), item({ 0, 0, 0 }));
 
     // The same place with the left button does select: the right click really was dropped.
     QTest::mouseClick(main.tv_mulu->viewport(), Qt::LeftButton, {}, where);
@@ -296,7 +310,7 @@ TEST_F(MainWindowTest, ResizingKeepsTheMovieTwentyOnePixelsHigh)
 {
     Tfrm_Main& main = start();
     main.showNormal();
-    for (const QSize size : {QSize(860, 600), QSize(1211, 777)}) {
+    for (const QSize size : { QSize(860, 600), QSize(1211, 777) }) {
         main.resize(size);
         QCoreApplication::processEvents();
         EXPECT_EQ(main.flashbg->geometry(), MoviePlayerGeometry(main.pnlrszc->size()));
@@ -304,17 +318,22 @@ TEST_F(MainWindowTest, ResizingKeepsTheMovieTwentyOnePixelsHigh)
     }
 }
 
-struct SettingsFailureCase {
+struct SettingsFailureCase
+{
     const char* name;
     QString code;
     QString text;
     QString title;
     bool marked;
 };
-void PrintTo(const SettingsFailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SettingsFailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-
-class SettingsFailureTest : public AppFixture, public ::testing::WithParamInterface<SettingsFailureCase> { };
+class SettingsFailureTest : public AppFixture, public ::testing::WithParamInterface<SettingsFailureCase>
+{
+};
 
 TEST_P(SettingsFailureTest, ShowsTheMessageAndEndsTheProgram)
 {
@@ -325,17 +344,17 @@ TEST_P(SettingsFailureTest, ShowsTheMessageAndEndsTheProgram)
 
     ASSERT_FALSE(prompt.shown().isEmpty());
     EXPECT_EQ(prompt.shown().first(),
-        (PromptRequest {PromptKind::Info, GetParam().text, GetParam().title, PromptIcon::Information}));
+        (PromptRequest { PromptKind::Info, GetParam().text, GetParam().title, PromptIcon::Information }));
     EXPECT_EQ(ended.count(), 1);
     EXPECT_TRUE(main.programEnded());
     EXPECT_EQ(main.hint() == kProgramErrorMark, GetParam().marked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SettingsFailureTest,
-    ::testing::Values(SettingsFailureCase {"PageListTooShort", u"BADPAGE"_s,
-                          u"无法载入软件所需资源！\r\r请重新安装软件，或联系客服"_s, u"程序错误！"_s, true},
-        SettingsFailureCase {"EmptyEditionFolder", u"NOCORE"_s, u"无法载入软件核心文件。"_s,
-            u"请重新安装软件或联系客服"_s, false}),
+    ::testing::Values(SettingsFailureCase { "PageListTooShort", u"BADPAGE"_s,
+                          u"无法载入软件所需资源！\r\r请重新安装软件，或联系客服"_s, u"程序错误！"_s, true },
+        SettingsFailureCase { "EmptyEditionFolder", u"NOCORE"_s, u"无法载入软件核心文件。"_s,
+            u"请重新安装软件或联系客服"_s, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -29,12 +29,12 @@ TEST(ErrorReportTest, ThrownErrorsBecomeOneErrorBox)
     EXPECT_FALSE(Guarded(prompt, [] { throw AppError(u"时间格式错误"_s, u"课文说明！"_s); }));
     EXPECT_FALSE(Guarded(prompt, [] { throw AppError(u"没有标题"_s); }));
     EXPECT_FALSE(Guarded(prompt, [] { throw std::runtime_error("disk full"); }));
-    EXPECT_TRUE(Guarded(prompt, [] { }));
+    EXPECT_TRUE(Guarded(prompt, [] {}));
 
     const QList<PromptRequest> expected {
-        {PromptKind::Error, u"时间格式错误"_s, u"课文说明！"_s, PromptIcon::Error},
-        {PromptKind::Error, u"没有标题"_s, GeneralErrorTitle(), PromptIcon::Error},
-        {PromptKind::Error, u"disk full"_s, GeneralErrorTitle(), PromptIcon::Error},
+        { PromptKind::Error, u"时间格式错误"_s, u"课文说明！"_s, PromptIcon::Error },
+        { PromptKind::Error, u"没有标题"_s, GeneralErrorTitle(), PromptIcon::Error },
+        { PromptKind::Error, u"disk full"_s, GeneralErrorTitle(), PromptIcon::Error },
     };
     EXPECT_EQ(prompt.shown(), expected);
 }
@@ -58,7 +58,8 @@ TEST(EventLoopPauseTest, KeepsTimersRunningAndDropsInput)
     bool timerRan = false;
     QTimer::singleShot(0, &edit, [&] {
         timerRan = true;
-        QCoreApplication::postEvent(&edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s));
+        QCoreApplication::postEvent(
+            &edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s));
     });
     EventLoopPause pause;
     pause.wait(30);
@@ -68,9 +69,13 @@ TEST(EventLoopPauseTest, KeepsTimersRunningAndDropsInput)
     EXPECT_EQ(edit.text(), QString());
 }
 
-class MoviePlayerTest : public ::testing::Test {
+class MoviePlayerTest : public ::testing::Test
+{
 protected:
-    static QString movie(const QString& name) { return QStringLiteral(LUMORO_TEST_DATA_DIR "/Data/systxt/") + name; }
+    static QString movie(const QString& name)
+    {
+        return QStringLiteral(LUMORO_TEST_DATA_DIR "/Data/systxt/") + name;
+    }
 };
 
 TEST_F(MoviePlayerTest, SetsDeclaredVariablesAndForwardsCommands)

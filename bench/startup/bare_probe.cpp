@@ -12,7 +12,6 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);

@@ -14,7 +14,8 @@
 
 // Prints "ready" (or "failed" when `ready` says so) once `tree` has painted, then ends the event
 // loop with the matching exit code.
-class FirstPaint final : public QObject {
+class FirstPaint final : public QObject
+{
 public:
     FirstPaint(QWidget* tree, std::function<bool()> ready)
         : m_ready(std::move(ready))

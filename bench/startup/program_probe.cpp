@@ -1,8 +1,6 @@
 // Starts the program exactly as main() does, on the program folder given as argument, and
 // prints "ready" once the main window has painted its table of contents with the first lesson
 // selected ("failed" when it is not), then ends.
-#include "bench/startup/first_paint.h"
-
 #include "app/activity_registry.h"
 #include "app/application.h"
 #include "app/pause.h"
@@ -10,6 +8,7 @@
 #include "app/starting_audio_engine.h"
 #include "app/startup.h"
 #include "audio/openal_audio_engine.h"
+#include "bench/startup/first_paint.h"
 #include "content/random.h"
 
 #include <QTreeWidget>
@@ -26,9 +25,10 @@ int main(int argc, char** argv)
     lumoro::StartingAudioEngine audio([] { return std::make_unique<lumoro::OpenAlAudioEngine>(); });
     lumoro::Random random;
     lumoro::EventLoopPause pause;
-    const lumoro::Services services {prompt, audio, random, pause};
+    const lumoro::Services services { prompt, audio, random, pause };
 
-    auto window = lumoro::StartProgram(services, QString::fromLocal8Bit(argv[1]), lumoro::ProgramActivities());
+    auto window
+        = lumoro::StartProgram(services, QString::fromLocal8Bit(argv[1]), lumoro::ProgramActivities());
     FirstPaint painted(window->tv_mulu->viewport(), [&] {
         return !window->programEnded() && window->isVisible() && window->tv_mulu->currentItem() != nullptr
             && !window->state().lesson.LessonTag.isEmpty() && prompt.shown().isEmpty();
