@@ -211,6 +211,8 @@ private:
     // Shows a window opened for one use (it is deleted when closed); a parkOffset above 0 parks
     // the main window until it closes.
     void showSeparateWindow(QWidget* window, int parkOffset, bool modal = false);
+    // A new comprehensive-training window for one volume, with the main window parked.
+    void openTraining(int volumeOrdinal, const QString& volumeCaption);
     void closeEmbeddedWindows();
     void stopWordTimers();
     void endProgram();

@@ -213,9 +213,14 @@ void Tfrm_Main::TB_rszcClick()
         pop_ceshi->popup(TB_rszc->mapToGlobal(QPoint(0, TB_rszc->height())));
         return;
     }
+    openTraining(1, Hint(popshengci2));
+}
+
+void Tfrm_Main::openTraining(int volumeOrdinal, const QString& volumeCaption)
+{
     ActivityRequest request;
-    request.volumeOrdinal = 1;
-    request.volumeCaption = Hint(popshengci2);
+    request.volumeOrdinal = volumeOrdinal;
+    request.volumeCaption = volumeCaption;
     QWidget* training = m_catalog.create(Activity::ComprehensiveTraining, m_state, nullptr, request);
     if (training == nullptr)
         return;
@@ -227,14 +232,7 @@ void Tfrm_Main::N14Click(QAction* item)
 {
     if (!hasHandler(item) || !ConfirmLeaveDictation())
         return;
-    ActivityRequest request;
-    request.volumeOrdinal = Tag(item);
-    request.volumeCaption = item->text();
-    QWidget* training = m_catalog.create(Activity::ComprehensiveTraining, m_state, nullptr, request);
-    if (training == nullptr)
-        return;
-    stopWordTimers();
-    showSeparateWindow(training, 5000);
+    openTraining(Tag(item), item->text());
 }
 
 void Tfrm_Main::MenuItem26Click(QAction* item)

@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -51,6 +52,14 @@ void Strokes(QPainter& p, const QPainterPath& path, QColor color, qreal width)
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
     p.restore();
+}
+
+QPainterPath ClosedShape(std::initializer_list<QPointF> corners)
+{
+    QPainterPath shape;
+    shape.addPolygon(QPolygonF(QList<QPointF>(corners)));
+    shape.closeSubpath();
+    return shape;
 }
 
 QPainterPath LetterA(const QRectF& box)
@@ -416,28 +425,13 @@ QIcon DrawTreePicture(int index)
         case 1: {
             p.setPen(Outline(QColor(0xe6, 0x51, 0x00), 3));
             p.setBrush(Glossy(QColor(0xff, 0xe0, 0x82), QColor(0xff, 0xa7, 0x26), QRectF(4, 12, 56, 44)));
-            QPainterPath folder;
-            folder.moveTo(4, 16);
-            folder.lineTo(24, 16);
-            folder.lineTo(30, 22);
-            folder.lineTo(60, 22);
-            folder.lineTo(60, 54);
-            folder.lineTo(4, 54);
-            folder.closeSubpath();
-            p.drawPath(folder);
+            p.drawPath(ClosedShape({ { 4, 16 }, { 24, 16 }, { 30, 22 }, { 60, 22 }, { 60, 54 }, { 4, 54 } }));
             break;
         }
         default: {
             p.setPen(Outline(QColor(0x2e, 0x7d, 0x32), 3));
             p.setBrush(Qt::white);
-            QPainterPath page;
-            page.moveTo(12, 4);
-            page.lineTo(42, 4);
-            page.lineTo(54, 16);
-            page.lineTo(54, 60);
-            page.lineTo(12, 60);
-            page.closeSubpath();
-            p.drawPath(page);
+            p.drawPath(ClosedShape({ { 12, 4 }, { 42, 4 }, { 54, 16 }, { 54, 60 }, { 12, 60 } }));
             p.setPen(Outline(QColor(0x66, 0xbb, 0x6a), 3));
             for (int y = 24; y <= 48; y += 8)
                 p.drawLine(QPointF(20, y), QPointF(46, y));
