@@ -1,6 +1,7 @@
 // The elements of the spelling drill, their wiring and their layout.
 #include "app/error_report.h"
 #include "app/widgets/activity_style.h"
+#include "app/widgets/guarded_handler.h"
 #include "drills/word_spelling.h"
 
 #include <QEvent>
@@ -21,24 +22,6 @@ namespace {
 constexpr int kTitleBarHeight = 64;
 constexpr int kAnswerHeight = 54;
 constexpr int kAnswerWidthAtLeast = 380;
-
-QLabel* Label(QWidget* parent, const QString& name, const QString& text, const char* role)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    SetRole(label, role);
-    return label;
-}
-
-QPushButton* Button(QWidget* parent, const QString& name, const QString& text, const char* role)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    SetRole(button, role);
-    return button;
-}
 
 // The wrong-answer picture: the main window's own when there is one, else a red cross like it.
 QPixmap WrongPicture(ProgramState& state)
@@ -64,40 +47,23 @@ QPixmap WrongPicture(ProgramState& state)
 
 void Tfrm_WordPinXie::buildElements()
 {
-    pnltitle = new QWidget(this);
-    pnltitle->setObjectName(u"pnltitle"_s);
-    pnltitle->setAttribute(Qt::WA_StyledBackground);
-    SetRole(pnltitle, "titlebar");
-    lblchinese = Label(pnltitle, u"lblchinese"_s, QString(), "title");
-    btn_wordsnd = new QToolButton(pnltitle);
-    btn_wordsnd->setObjectName(u"btn_wordsnd"_s);
-    btn_wordsnd->setIcon(SpeakerIcon());
-    btn_wordsnd->setIconSize(QSize(36, 36));
-    btn_wordsnd->setFixedSize(46, 46);
-    btn_wordsnd->setCursor(Qt::PointingHandCursor);
-    btn_wordsnd->setFocusPolicy(Qt::NoFocus);
-    rb_chinese = new QRadioButton(pnltitle);
-    rb_chinese->setObjectName(u"rb_chinese"_s);
-    rb_chinese->setChecked(true);
-    Label1 = Label(pnltitle, u"Label1"_s, u"朗读中文"_s, "choice");
-    rb_english = new QRadioButton(pnltitle);
-    rb_english->setObjectName(u"rb_english"_s);
-    Label2 = Label(pnltitle, u"Label2"_s, u"朗读英文"_s, "choice");
-    for (QWidget* choice : std::initializer_list<QWidget*> { rb_chinese, rb_english, Label1, Label2 }) {
-        choice->setFocusPolicy(Qt::NoFocus);
-        choice->setCursor(Qt::PointingHandCursor);
-    }
+    pnltitle = StyledPanel(this, u"pnltitle"_s, "titlebar");
+    lblchinese = StyledLabel(pnltitle, u"lblchinese"_s, QString(), "title");
+    btn_wordsnd = SpeakerButton(pnltitle, u"btn_wordsnd"_s);
+    rb_chinese = StyledRadio(pnltitle, u"rb_chinese"_s, true);
+    Label1 = StyledLabel(pnltitle, u"Label1"_s, u"朗读中文"_s, "choice");
+    rb_english = StyledRadio(pnltitle, u"rb_english"_s);
+    Label2 = StyledLabel(pnltitle, u"Label2"_s, u"朗读英文"_s, "choice");
+    for (QLabel* caption : { Label1, Label2 })
+        caption->setCursor(Qt::PointingHandCursor);
 
-    pnlwordmain = new QWidget(this);
-    pnlwordmain->setObjectName(u"pnlwordmain"_s);
-    pnlwordmain->setAttribute(Qt::WA_StyledBackground);
-    SetRole(pnlwordmain, "page");
-    lblstate = Label(pnlwordmain, u"lblstate"_s, QString(), "heading");
+    pnlwordmain = StyledPanel(this, u"pnlwordmain"_s, "page");
+    lblstate = StyledLabel(pnlwordmain, u"lblstate"_s, QString(), "heading");
     lblstate->setAlignment(Qt::AlignCenter);
-    lblwordhint = Label(pnlwordmain, u"lblwordhint"_s, QString(), "word");
+    lblwordhint = StyledLabel(pnlwordmain, u"lblwordhint"_s, QString(), "word");
     lblwordhint->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     lblwordhint->hide();
-    lblinfohint = Label(pnlwordmain, u"lblinfohint"_s, QString(), "status");
+    lblinfohint = StyledLabel(pnlwordmain, u"lblinfohint"_s, QString(), "status");
     btninfohint = new QToolButton(pnlwordmain);
     btninfohint->setObjectName(u"btninfohint"_s);
     btninfohint->setText(u"查看提示"_s);
@@ -110,25 +76,25 @@ void Tfrm_WordPinXie::buildElements()
     txtword->setAttribute(Qt::WA_InputMethodEnabled, false);
     txtword->setToolTip(u"如拼写的错误次数超过3次，将自动加入生词本。"_s);
     SetRole(txtword, "answer");
-    lblinfo = Label(pnlwordmain, u"lblinfo"_s, u"没有输入单词，请在此处输入单词！"_s, "notice");
+    lblinfo = StyledLabel(pnlwordmain, u"lblinfo"_s, u"没有输入单词，请在此处输入单词！"_s, "notice");
     lblinfo->hide();
     imgwrong = new QLabel(pnlwordmain);
     imgwrong->setObjectName(u"imgwrong"_s);
     imgwrong->setPixmap(WrongPicture(m_state));
     imgwrong->setScaledContents(true);
     imgwrong->hide();
-    btnhint = Button(pnlwordmain, u"btnhint"_s, u"查看提示"_s, "secondary");
-    btnfav = Button(pnlwordmain, u"btnfav"_s, u"加入生词本"_s, "secondary");
-    btnclear = Button(pnlwordmain, u"btnclear"_s, u"清除单词"_s, "secondary");
-    btnjudge = Button(pnlwordmain, u"btnjudge"_s, u"判断"_s, "action");
-    btnexit = Button(pnlwordmain, u"btnexit"_s, u"返回"_s, "danger");
+    btnhint = StyledButton(pnlwordmain, u"btnhint"_s, u"查看提示"_s, "secondary");
+    btnfav = StyledButton(pnlwordmain, u"btnfav"_s, u"加入生词本"_s, "secondary");
+    btnclear = StyledButton(pnlwordmain, u"btnclear"_s, u"清除单词"_s, "secondary");
+    btnjudge = StyledButton(pnlwordmain, u"btnjudge"_s, u"判断"_s, "action");
+    btnexit = StyledButton(pnlwordmain, u"btnexit"_s, u"返回"_s, "danger");
 }
 
 void Tfrm_WordPinXie::connectHandlers()
 {
     Prompt& prompt = m_state.prompt();
     const auto guard = [&prompt, this](void (Tfrm_WordPinXie::*handler)()) {
-        return [&prompt, this, handler] { Guarded(prompt, [this, handler] { (this->*handler)(); }); };
+        return GuardedHandler(prompt, this, handler);
     };
     connect(btnjudge, &QPushButton::clicked, this, guard(&Tfrm_WordPinXie::btnjudgeClick));
     connect(btnfav, &QPushButton::clicked, this, guard(&Tfrm_WordPinXie::btnfavClick));

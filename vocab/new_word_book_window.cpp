@@ -3,6 +3,7 @@
 #include "app/error_report.h"
 #include "app/prompt.h"
 #include "app/widgets/activity_style.h"
+#include "app/widgets/guarded_handler.h"
 #include "app/widgets/word_report_list.h"
 #include "content/course_tree.h"
 #include "content/new_word_book.h"
@@ -32,15 +33,6 @@ enum Column { Ordinal = 1, English, Chinese, Phonetic, Count, Accuracy };
 // The columns whose widths follow the list's: what the fixed ones and the frame leave is shared
 // 36 : 36 : 28 among word, meaning and phonetic.
 constexpr int kFixedWidths = 288;
-
-QPushButton* TopButton(QWidget* parent, const QString& name, const QString& text, const char* role)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setCursor(Qt::PointingHandCursor);
-    SetRole(button, role);
-    return button;
-}
 
 } // namespace
 
@@ -75,18 +67,15 @@ Tfrmscb::~Tfrmscb()
 
 void Tfrmscb::buildElements()
 {
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName(u"Panel2"_s);
-    Panel2->setAttribute(Qt::WA_StyledBackground);
-    SetRole(Panel2, "titlebar");
+    Panel2 = StyledPanel(this, u"Panel2"_s, "titlebar");
     lbltitle = new QLabel(u"我的生词本"_s, Panel2);
     SetRole(lbltitle, "title");
     chkall = new QCheckBox(u"选择全部"_s, Panel2);
     chkall->setObjectName(u"chkall"_s);
     chkall->setCursor(Qt::PointingHandCursor);
-    btnjudge = TopButton(Panel2, u"btnjudge"_s, u"进入生词练习"_s, "action");
-    btnclear = TopButton(Panel2, u"btnclear"_s, u"删除所选生词"_s, "secondary");
-    CnSpeedButton1 = TopButton(Panel2, u"CnSpeedButton1"_s, u"删除练习记录"_s, "danger");
+    btnjudge = StyledButton(Panel2, u"btnjudge"_s, u"进入生词练习"_s, "action");
+    btnclear = StyledButton(Panel2, u"btnclear"_s, u"删除所选生词"_s, "secondary");
+    CnSpeedButton1 = StyledButton(Panel2, u"CnSpeedButton1"_s, u"删除练习记录"_s, "danger");
     auto* top = new QHBoxLayout(Panel2);
     top->setContentsMargins(16, 8, 16, 8);
     top->setSpacing(14);
@@ -127,9 +116,8 @@ void Tfrmscb::buildElements()
     page->addLayout(body, 1);
 
     Prompt& prompt = m_state.prompt();
-    const auto guard = [&prompt, this](void (Tfrmscb::*handler)()) {
-        return [&prompt, this, handler] { Guarded(prompt, [this, handler] { (this->*handler)(); }); };
-    };
+    const auto guard
+        = [&prompt, this](void (Tfrmscb::*handler)()) { return GuardedHandler(prompt, this, handler); };
     connect(chkall, &QCheckBox::clicked, this, guard(&Tfrmscb::chkallClick));
     connect(btnjudge, &QPushButton::clicked, this, guard(&Tfrmscb::btnjudgeClick));
     connect(btnclear, &QPushButton::clicked, this, guard(&Tfrmscb::btnclearClick));

@@ -1,6 +1,7 @@
 // The elements of the new-word practice, their wiring and the layout of its three pages.
 #include "app/error_report.h"
 #include "app/widgets/activity_style.h"
+#include "app/widgets/guarded_handler.h"
 #include "vocab/new_word_practice.h"
 
 #include <QButtonGroup>
@@ -25,50 +26,9 @@ constexpr int kAnswerHeight = 54;
 constexpr int kButtonWidth = 140;
 constexpr int kButtonHeight = 50;
 
-QLabel* Label(QWidget* parent, const QString& name, const QString& text, const char* role)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    SetRole(label, role);
-    return label;
-}
-
-QPushButton* Button(QWidget* parent, const QString& name, const QString& text, const char* role = "action")
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    SetRole(button, role);
-    return button;
-}
-
-QToolButton* Speaker(QWidget* parent, const QString& name, const QString& hint)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(SpeakerIcon());
-    button->setIconSize(QSize(36, 36));
-    button->setFixedSize(46, 46);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    if (!hint.isEmpty())
-        button->setToolTip(hint);
-    return button;
-}
-
-QWidget* Panel(QWidget* parent, const QString& name, const char* role)
-{
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(name);
-    panel->setAttribute(Qt::WA_StyledBackground);
-    SetRole(panel, role);
-    return panel;
-}
-
 QLabel* ClickableCaption(QWidget* parent, const QString& name, const QString& text)
 {
-    QLabel* label = Label(parent, name, text, "choice");
+    QLabel* label = StyledLabel(parent, name, text, "choice");
     label->setCursor(Qt::PointingHandCursor);
     return label;
 }
@@ -88,12 +48,12 @@ int PlaceRow(const QList<QWidget*>& widgets, int left, int height, int gap)
 
 void Tfrm_shengci_Practice::buildStartPage()
 {
-    pnl_init = Panel(this, u"pnl_init"_s, "page");
-    pnl_inittitle = Panel(pnl_init, u"pnl_inittitle"_s, "titlebar");
-    lbltitle = Label(pnl_inittitle, u"lbltitle"_s, u" 生词强化练习 "_s, "title");
-    CnSpeedButton1 = Speaker(pnl_inittitle, u"CnSpeedButton1"_s, u"点击我，听一下读音"_s);
-    lblunitinfo = Label(pnl_inittitle, u"lblunitinfo"_s, QString(), "subtitle");
-    lblfirsttop = Label(pnl_init, u"lblfirsttop"_s, QString(), "heading");
+    pnl_init = StyledPanel(this, u"pnl_init"_s, "page");
+    pnl_inittitle = StyledPanel(pnl_init, u"pnl_inittitle"_s, "titlebar");
+    lbltitle = StyledLabel(pnl_inittitle, u"lbltitle"_s, u" 生词强化练习 "_s, "title");
+    CnSpeedButton1 = SpeakerButton(pnl_inittitle, u"CnSpeedButton1"_s, u"点击我，听一下读音"_s);
+    lblunitinfo = StyledLabel(pnl_inittitle, u"lblunitinfo"_s, QString(), "subtitle");
+    lblfirsttop = StyledLabel(pnl_init, u"lblfirsttop"_s, QString(), "heading");
     shp_unit = new QFrame(pnl_init);
     shp_unit->setObjectName(u"shp_unit"_s);
     shp_unit->setFrameShape(QFrame::NoFrame);
@@ -101,33 +61,28 @@ void Tfrm_shengci_Practice::buildStartPage()
     QPalette line = shp_unit->palette();
     line.setColor(QPalette::Window, QColor(0xfb, 0x8c, 0x00));
     shp_unit->setPalette(line);
-    btn1 = Button(pnl_init, u"btn1"_s, u"选择练习"_s, "secondary");
-    btn2 = Button(pnl_init, u"btn2"_s, u"拼写练习"_s);
-    btnclose = Button(pnl_init, u"btnclose"_s, u"  退    出  "_s, "danger");
-    Label3
-        = Label(pnl_init, u"Label3"_s, u"特别说明：一次拼写正确的生词，会直接从生词本中删除！"_s, "notice");
+    btn1 = StyledButton(pnl_init, u"btn1"_s, u"选择练习"_s, "secondary");
+    btn2 = StyledButton(pnl_init, u"btn2"_s, u"拼写练习"_s, "action");
+    btnclose = StyledButton(pnl_init, u"btnclose"_s, u"  退    出  "_s, "danger");
+    Label3 = StyledLabel(
+        pnl_init, u"Label3"_s, u"特别说明：一次拼写正确的生词，会直接从生词本中删除！"_s, "notice");
     Label3->setAlignment(Qt::AlignCenter);
 }
 
 void Tfrm_shengci_Practice::buildSpellingPage()
 {
-    pnlmain = Panel(this, u"pnlmain"_s, "page");
-    pnlmaintitle = Panel(pnlmain, u"pnlmaintitle"_s, "titlebar");
-    lblchinese = Label(pnlmaintitle, u"lblchinese"_s, QString(), "title");
-    btn_wordsnd = Speaker(pnlmaintitle, u"btn_wordsnd"_s, {});
-    rb_chinese = new QRadioButton(pnlmaintitle);
-    rb_chinese->setObjectName(u"rb_chinese"_s);
-    rb_chinese->setChecked(true);
+    pnlmain = StyledPanel(this, u"pnlmain"_s, "page");
+    pnlmaintitle = StyledPanel(pnlmain, u"pnlmaintitle"_s, "titlebar");
+    lblchinese = StyledLabel(pnlmaintitle, u"lblchinese"_s, QString(), "title");
+    btn_wordsnd = SpeakerButton(pnlmaintitle, u"btn_wordsnd"_s, {});
+    rb_chinese = StyledRadio(pnlmaintitle, u"rb_chinese"_s, true);
     Label1 = ClickableCaption(pnlmaintitle, u"Label1"_s, u"朗读中文"_s);
-    rb_english = new QRadioButton(pnlmaintitle);
-    rb_english->setObjectName(u"rb_english"_s);
+    rb_english = StyledRadio(pnlmaintitle, u"rb_english"_s);
     Label2 = ClickableCaption(pnlmaintitle, u"Label2"_s, u"朗读英文"_s);
-    for (QRadioButton* radio : { rb_chinese, rb_english })
-        radio->setFocusPolicy(Qt::NoFocus);
 
-    lblstate = Label(pnlmain, u"lblstate"_s, QString(), "heading");
+    lblstate = StyledLabel(pnlmain, u"lblstate"_s, QString(), "heading");
     lblstate->setAlignment(Qt::AlignCenter);
-    lblwordhint = Label(pnlmain, u"lblwordhint"_s, QString(), "status");
+    lblwordhint = StyledLabel(pnlmain, u"lblwordhint"_s, QString(), "status");
     btnhint = new QToolButton(pnlmain);
     btnhint->setObjectName(u"btnhint"_s);
     btnhint->setText(u"单词提示"_s);
@@ -140,34 +95,29 @@ void Tfrm_shengci_Practice::buildSpellingPage()
     txtword->setAlignment(Qt::AlignCenter);
     txtword->setAttribute(Qt::WA_InputMethodEnabled, false);
     SetRole(txtword, "answer");
-    lblinfo = Label(pnlmain, u"lblinfo"_s, u"没有输入单词，请在此处输入单词！"_s, "notice");
+    lblinfo = StyledLabel(pnlmain, u"lblinfo"_s, u"没有输入单词，请在此处输入单词！"_s, "notice");
     lblinfo->hide();
-    lblxiaoshi = Label(pnlmain, u"lblxiaoshi"_s, QString(), "ok");
+    lblxiaoshi = StyledLabel(pnlmain, u"lblxiaoshi"_s, QString(), "ok");
     lblxiaoshi->setWordWrap(true);
     lblxiaoshi->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblxiaoshi->hide();
-    btnclear = Button(pnlmain, u"btnclear"_s, u"重新输入"_s, "secondary");
-    btnjudge = Button(pnlmain, u"btnjudge"_s, u"判断"_s);
-    btnexit = Button(pnlmain, u"btnexit"_s, u"返回"_s, "danger");
+    btnclear = StyledButton(pnlmain, u"btnclear"_s, u"重新输入"_s, "secondary");
+    btnjudge = StyledButton(pnlmain, u"btnjudge"_s, u"判断"_s, "action");
+    btnexit = StyledButton(pnlmain, u"btnexit"_s, u"返回"_s, "danger");
 }
 
 void Tfrm_shengci_Practice::buildChoicePage()
 {
-    pnlchoice = Panel(this, u"pnlchoice"_s, "page");
-    pnlchoicetitle = Panel(pnlchoice, u"pnlchoicetitle"_s, "titlebar");
-    Label7 = Label(pnlchoicetitle, u"Label7"_s, u" 生词强化练习 "_s, "title");
-    CnSpeedButton2 = Speaker(pnlchoicetitle, u"CnSpeedButton2"_s, u"点击我，听一下读音"_s);
-    rbchinese = new QRadioButton(pnlchoicetitle);
-    rbchinese->setObjectName(u"rbchinese"_s);
-    rbchinese->setChecked(true);
+    pnlchoice = StyledPanel(this, u"pnlchoice"_s, "page");
+    pnlchoicetitle = StyledPanel(pnlchoice, u"pnlchoicetitle"_s, "titlebar");
+    Label7 = StyledLabel(pnlchoicetitle, u"Label7"_s, u" 生词强化练习 "_s, "title");
+    CnSpeedButton2 = SpeakerButton(pnlchoicetitle, u"CnSpeedButton2"_s, u"点击我，听一下读音"_s);
+    rbchinese = StyledRadio(pnlchoicetitle, u"rbchinese"_s, true);
     Label8 = ClickableCaption(pnlchoicetitle, u"Label8"_s, u"选择中文"_s);
-    rbenglish = new QRadioButton(pnlchoicetitle);
-    rbenglish->setObjectName(u"rbenglish"_s);
+    rbenglish = StyledRadio(pnlchoicetitle, u"rbenglish"_s);
     Label9 = ClickableCaption(pnlchoicetitle, u"Label9"_s, u"选择英文"_s);
-    for (QRadioButton* radio : { rbchinese, rbenglish })
-        radio->setFocusPolicy(Qt::NoFocus);
 
-    lbl_topic = Label(pnlchoice, u"lbl_topic"_s, QString(), "word");
+    lbl_topic = StyledLabel(pnlchoice, u"lbl_topic"_s, QString(), "word");
     lbl_topic->setAlignment(Qt::AlignCenter);
     pnl_choice = new QWidget(pnlchoice);
     pnl_choice->setObjectName(u"pnl_choice"_s);
@@ -175,24 +125,22 @@ void Tfrm_shengci_Practice::buildChoicePage()
     const char letters[] = { 'a', 'b', 'c', 'd' };
     for (int i = 0; i < 4; ++i) {
         const QString letter = QString(QLatin1Char(letters[i]));
-        rb[size_t(i)] = new QRadioButton(pnl_choice);
-        rb[size_t(i)]->setObjectName(u"rb"_s + letter);
-        rb[size_t(i)]->setFocusPolicy(Qt::NoFocus);
+        rb[size_t(i)] = StyledRadio(pnl_choice, u"rb"_s + letter);
         options->addButton(rb[size_t(i)], i);
-        lbl[size_t(i)] = Label(pnl_choice, u"lbl"_s + letter, QString(), "option");
+        lbl[size_t(i)] = StyledLabel(pnl_choice, u"lbl"_s + letter, QString(), "option");
         lbl[size_t(i)]->setCursor(Qt::PointingHandCursor);
         lbl[size_t(i)]->setAttribute(Qt::WA_Hover);
     }
-    pnlchoicefooter = Panel(pnlchoice, u"pnlchoicefooter"_s, "footer");
-    lblchoicestate = Label(pnlchoicefooter, u"lblchoicestate"_s, QString(), "status");
-    btnback = Button(pnlchoicefooter, u"btnback"_s, u"返回"_s, "danger");
+    pnlchoicefooter = StyledPanel(pnlchoice, u"pnlchoicefooter"_s, "footer");
+    lblchoicestate = StyledLabel(pnlchoicefooter, u"lblchoicestate"_s, QString(), "status");
+    btnback = StyledButton(pnlchoicefooter, u"btnback"_s, u"返回"_s, "danger");
 }
 
 void Tfrm_shengci_Practice::connectHandlers()
 {
     Prompt& prompt = m_state.prompt();
     const auto guard = [&prompt, this](void (Tfrm_shengci_Practice::*handler)()) {
-        return [&prompt, this, handler] { Guarded(prompt, [this, handler] { (this->*handler)(); }); };
+        return GuardedHandler(prompt, this, handler);
     };
     connect(btn1, &QPushButton::clicked, this, guard(&Tfrm_shengci_Practice::btn1Click));
     connect(btn2, &QPushButton::clicked, this, guard(&Tfrm_shengci_Practice::btn2Click));
@@ -297,8 +245,10 @@ void Tfrm_shengci_Practice::layoutSpellingPage()
     const int hintWidth = qMax(0, qMin(txtword->width() - btnhint->sizeHint().width() - 1, 460));
     lblwordhint->setGeometry(txtword->x(), txtword->y() - 2 - hintHeight, hintWidth, hintHeight);
     const QSize hintButton = btnhint->sizeHint();
+    // A button taller than the tip line stays clear of the answer box.
+    const int hintButtonTop = qMin(lblwordhint->y() - 3, txtword->y() - 2 - hintButton.height());
     btnhint->setGeometry(
-        lblwordhint->geometry().right() + 2, lblwordhint->y() - 3, hintButton.width(), hintButton.height());
+        lblwordhint->geometry().right() + 2, hintButtonTop, hintButton.width(), hintButton.height());
     lblinfo->setGeometry(txtword->x(), txtword->geometry().bottom() + 6, qMax(txtword->width(), 420), 30);
     // The removal notice sits right of the box; a window too narrow for it there shows it under the
     // box instead, so that it is never cut.

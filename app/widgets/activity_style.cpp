@@ -1,8 +1,12 @@
 #include "app/widgets/activity_style.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -99,6 +103,57 @@ QIcon SpeakerIcon()
     painter.drawArc(QRectF(30, 20, 16, 24), -50 * 16, 100 * 16);
     painter.drawArc(QRectF(30, 10, 28, 44), -50 * 16, 100 * 16);
     return QIcon(pixmap);
+}
+
+QLabel* StyledLabel(QWidget* parent, const QString& name, const QString& text, const char* role)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    SetRole(label, role);
+    return label;
+}
+
+QPushButton* StyledButton(QWidget* parent, const QString& name, const QString& text, const char* role)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    SetRole(button, role);
+    return button;
+}
+
+QWidget* StyledPanel(QWidget* parent, const QString& name, const char* role)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    SetRole(panel, role);
+    return panel;
+}
+
+QToolButton* SpeakerButton(QWidget* parent, const QString& name, const QString& hint)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(SpeakerIcon());
+    button->setIconSize(QSize(36, 36));
+    button->setFixedSize(46, 46);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    if (!hint.isEmpty())
+        button->setToolTip(hint);
+    return button;
+}
+
+QRadioButton* StyledRadio(QWidget* parent, const QString& name, bool checked)
+{
+    auto* radio = new QRadioButton(parent);
+    radio->setObjectName(name);
+    radio->setChecked(checked);
+    radio->setCursor(Qt::PointingHandCursor);
+    radio->setFocusPolicy(Qt::NoFocus);
+    return radio;
 }
 
 } // namespace lumoro

@@ -7,6 +7,10 @@
 #include <QIcon>
 #include <QString>
 
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
 class QWidget;
 
 namespace lumoro {
@@ -24,5 +28,13 @@ QString ActivityStyleSheet();
 
 // A loudspeaker drawn in the program's blue, for the "hear it again" buttons.
 QIcon SpeakerIcon();
+
+// Elements with their object name and role. Buttons take no keyboard focus, so that the answer box
+// of a drill keeps it while the pupil clicks.
+QLabel* StyledLabel(QWidget* parent, const QString& name, const QString& text, const char* role);
+QPushButton* StyledButton(QWidget* parent, const QString& name, const QString& text, const char* role);
+QWidget* StyledPanel(QWidget* parent, const QString& name, const char* role);
+QToolButton* SpeakerButton(QWidget* parent, const QString& name, const QString& hint = {});
+QRadioButton* StyledRadio(QWidget* parent, const QString& name, bool checked = false);
 
 } // namespace lumoro
