@@ -2,6 +2,7 @@
 
 #include "app/edition_chooser.h"
 #include "app/error_report.h"
+#include "app/movie_host.h"
 #include "app/right_click_filter.h"
 
 #include <QAction>
@@ -47,6 +48,7 @@ Tfrm_Main::Tfrm_Main(
     buildStatusBar();
     buildHiddenElements();
     connectHandlers();
+    m_movieHost = new MovieHost(*this);
 
     // FormCreate. The shared buffers and the pool are members of the state, made with it.
     loadjiaocai(u"PQ"_s);

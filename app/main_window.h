@@ -35,6 +35,7 @@ class QTreeWidgetItem;
 
 namespace lumoro {
 
+class MovieHost;
 class MoviePlayer;
 class RightClickFilter;
 
@@ -114,8 +115,10 @@ public:
     void N26Click();
     void ToolButton2Click();
 
-    // The commands of the movie in the movie panel (`flashbg`).
+    // The commands of the movie in the movie panel (`flashbg`), answered by the movie host.
     void flashbgHandleFSCommand(const QString& command, const QString& args);
+    // The games of the movie panel: its word pool, modes and rounds.
+    MovieHost& movieHost() const { return *m_movieHost; }
 
     void tim_regTimer();
     void FormResize();
@@ -193,6 +196,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The host answers the movies with the main window's own elements and common steps.
+    friend class MovieHost;
+
     void buildToolBar();
     void buildMenus();
     void buildWorkArea();
@@ -228,6 +234,7 @@ private:
     QPointer<QWidget> m_newWordPractice;
     QPointer<Tfrmjiaocai> m_chooser;
     RightClickFilter* m_rightClicks = nullptr;
+    MovieHost* m_movieHost = nullptr;
 
     QString m_hint;
     bool m_firstShow = true;

@@ -1,30 +1,12 @@
-// The main window's answers to the commands of its game movies. Only the commands whose windows
-// are in this build have an answer; every other command is ignored, as unknown commands are.
+// The commands of the main window's game movies go to the movie host, which owns the games.
 #include "app/main_window.h"
-
-#include <QProgressBar>
-
-using namespace Qt::StringLiterals;
+#include "app/movie_host.h"
 
 namespace lumoro {
 
 void Tfrm_Main::flashbgHandleFSCommand(const QString& command, const QString& args)
 {
-    Q_UNUSED(args);
-    if (command == u"study_pinxie"_s && m_catalog.has(Activity::WordSpelling)) {
-        pnl_wnnx_main->hide();
-        pnl_wnnx->hide();
-        pnl_info->hide();
-        pro_word->hide();
-        // Every command starts a fresh drill on the selected lesson.
-        for (QWidget* open :
-            pnl_rszc->findChildren<QWidget*>(u"frm_WordPinXie"_s, Qt::FindDirectChildrenOnly)) {
-            try {
-                open->close();
-            } catch (...) { }
-        }
-        EmbedWindow(Activity::WordSpelling);
-    }
+    m_movieHost->flashbgHandleFSCommand(command, args);
 }
 
 } // namespace lumoro

@@ -1,15 +1,28 @@
 #pragma once
 // The game movie player `flashbg`: plays a movie document (QML, whatever its file name ends in)
-// inside a widget. The host sets the movie's variables and hears its commands:
+// inside a widget. The host drives the movie and hears its commands:
 //  - SetVariable(name, value) writes the root item's `property string <name>`; a name the movie
 //    does not declare is ignored.
+//  - GotoFrame(n), TCallFrame("_root", n), Play() and Stop() call the root item's functions
+//    gotoFrame(n), callFrame(n), play() and stop() where the movie defines them; a movie without
+//    one simply has nothing to do there.
 //  - the root item's `signal fsCommand(string command, string args)` arrives as fsCommand().
-// A movie that cannot be loaded leaves the player empty, without a message.
+// Movies reach the program only through the runtime object `Movie` (movie_runtime.h) and import
+// their shared pieces with `import Lumoro.Movies`.
+//
+// Every movie of the program is also built in: a movie file that is missing, or that is not a
+// movie document (an old Flash file starts with "FWS", "CWS" or "ZWS"), plays the built-in movie
+// of the same file name. A movie that still cannot be shown leaves the player empty, without a
+// message.
+
+#include "audio/audio_engine.h"
 
 #include <QQuickWidget>
 #include <QString>
 
 namespace lumoro {
+
+class MovieRuntime;
 
 class MoviePlayer : public QQuickWidget
 {
@@ -17,15 +30,29 @@ class MoviePlayer : public QQuickWidget
 public:
     explicit MoviePlayer(QWidget* parent = nullptr);
 
+    // Where the movie's sounds play (see MovieRuntime::setAudio); silent until set.
+    void setAudio(AudioEngine* engine, AudioChannel* channel = nullptr);
+    MovieRuntime* runtime() const { return m_runtime; }
+
     // Loads and starts the movie file; false (and an empty player) when it cannot be shown.
     bool PutMovie(const QString& path);
     bool LoadMovie(const QString& path) { return PutMovie(path); }
-    // The file of the movie shown; empty when none.
+    // The file of the movie shown, as PutMovie was given it; empty when none.
     QString movie() const { return m_movie; }
+    // True when the movie shown is the built-in one standing in for the file.
+    bool playsBuiltIn() const { return m_builtIn; }
 
     void SetVariable(const QString& name, const QString& value);
     // The value of a declared variable; empty when the movie has no such variable.
     QString GetVariable(const QString& name) const;
+    void GotoFrame(int frame);
+    // Runs the actions of a frame without moving there; the only target is the root ("_root").
+    void TCallFrame(const QString& target, int frame);
+    void Play();
+    void Stop();
+
+    // The resource path of the built-in movie of that file name; empty when there is none.
+    static QString BuiltInMovie(const QString& fileName);
 
 Q_SIGNALS:
     void fsCommand(const QString& command, const QString& args);
@@ -34,9 +61,13 @@ private Q_SLOTS:
     void forwardCommand(const QString& command, const QString& args);
 
 private:
+    bool showDocument(const QByteArray& document, const QUrl& base);
+    void callMovie(const char* function, const QVariant& argument = {});
     void clearMovie();
 
+    MovieRuntime* m_runtime = nullptr;
     QString m_movie;
+    bool m_builtIn = false;
 };
 
 } // namespace lumoro

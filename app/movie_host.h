@@ -1,0 +1,93 @@
+#pragma once
+// The main window's side of its game movies: the answers to every command a movie sends
+// (`flashbgHandleFSCommand`), the word pool of the games and their rounds under the main window's
+// timers (browsing `tim_word1`, memorising `tim_word_rember`, fill-in `tim_buquanword`,
+// listen-and-choose `tim_word_lessonchoice`, spelling `tim_pinxieword`).
+//
+// The pool is `RemainingEnglish` / `RemainingChinese`, kept in the main window's hidden lists
+// `norember_yingyu` / `norember_hanzi`: entry 0 is the current word and always the selected one.
+// Answers count on the current word's record in the volume word file, found by its English text
+// (the first equal entry of the lesson, so a word listed twice always counts on the first).
+//
+// A round whose timer fires after the pupil has left its game (another activity took the movie
+// panel) does nothing: it must not put up a completion message or take the pupil back to a menu
+// from somewhere else.
+
+#include <QObject>
+#include <QString>
+
+namespace lumoro {
+
+class Tfrm_Main;
+struct ProgramState;
+
+class MovieHost final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MovieHost(Tfrm_Main& main);
+
+    void flashbgHandleFSCommand(const QString& command, const QString& args);
+
+    // --- Flags the movies switch ---------------------------------------------------------
+    const QString& ReadMode() const { return m_readMode; } // "0" / "1"
+    const QString& QuickMode() const { return m_quickMode; } // "0" / "1"
+    bool AutoAddToNewWords() const { return m_autoAdd; }
+
+    // --- The word pool ---------------------------------------------------------------------
+    QStringList RemainingEnglish() const;
+    QStringList RemainingChinese() const;
+    // The next word to browse (an index into the lesson's lists).
+    int browseCounter() const { return m_browseCounter; }
+
+    // Copies the lesson's words into the pool, loads Data/systxt/<movieFile> into the movie panel
+    // and starts the game with ReadMode "0".
+    void StartWordGame(const QString& movieFile);
+
+    // --- Rounds (the timers' handlers) -----------------------------------------------------
+    void tim_word1Timer();
+    void MemoriseRound();
+    void FillInRound();
+    void ListenChooseRound();
+    void SpellRound();
+
+private:
+    void startBrowsing();
+    void exitBrowsing();
+    void firstMemoriseRound();
+    void showMemoriseWord();
+    void answeredRight(const QString& game);
+    void answeredWrong();
+    void notRemembered();
+    void spelledWrongTwice();
+    void placeInWorkArea(int activity);
+    void placeLessonStudyFromMenu();
+    void openPointReading();
+
+    // Pool steps.
+    bool poolEmpty() const;
+    QString currentEnglish() const;
+    QString currentChinese() const;
+    void selectCurrent();
+    void removeCurrent();
+    void moveCurrentToEnd();
+    void setTotal();
+    // Counts on (or marks) the current word's record; failures are ignored.
+    void updateCurrentWord(const QString& firstName, const QString& firstValue,
+        const QString& secondName = {}, const QString& secondValue = {});
+    void playEffect(const QString& file);
+    QString soundUrl(const QString& text) const;
+    // Whether the game movie of that file is the one in the movie panel.
+    bool showing(const QString& movieFile) const;
+    // A game's end: the completion message, then back to the menu movie of the game.
+    void allDone(const QString& text, const QString& title, void (Tfrm_Main::*menu)());
+
+    Tfrm_Main& m_main;
+    ProgramState& m_state;
+    QString m_readMode = QStringLiteral("0");
+    QString m_quickMode = QStringLiteral("0");
+    bool m_autoAdd = false;
+    int m_browseCounter = 0;
+};
+
+} // namespace lumoro

@@ -1,0 +1,56 @@
+#pragma once
+// What a game movie may ask of the program, and nothing more: play a sound, stop it, read an XML
+// file (the training movie reads its word book) and show a picture. Movies see it as `Movie`.
+//
+// Addresses are the texts the host hands over: "file:///" + MovieBaseDir + ..., i.e.
+// "file:///C|/Apps/Data/x.mp3" on a drive or "file:///opt/lumoro/Data/x.mp3" on a "/"-rooted
+// system, or a plain absolute path. They are not escaped URLs (an encoded sound name may hold
+// "(#13)" or "+"), so they are turned into paths by text rules, never parsed as URLs. Anything
+// else (another scheme, a relative path) names no file: the call does nothing.
+
+#include "audio/audio_engine.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariantList>
+
+namespace lumoro {
+
+// The local path an address names ("" when it names none); letter case is not resolved here.
+QString MovieAddressToPath(const QString& address);
+
+class MovieRuntime final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MovieRuntime(QObject* parent = nullptr);
+    ~MovieRuntime() override;
+
+    // Sounds play through `engine` on `channel` when one is given (the host's CurrentSound, so
+    // that its effect sounds cut the movie's), otherwise on a channel of the runtime's own.
+    // Without an engine the movie is silent.
+    void setAudio(AudioEngine* engine, AudioChannel* channel = nullptr);
+
+    // Plays the sound file at the address, cutting the one before; false when it cannot play.
+    Q_INVOKABLE bool playSound(const QString& address);
+    Q_INVOKABLE void stopSounds();
+    // The whole text of an XML file ("" when it cannot be read), decoded as content files are.
+    Q_INVOKABLE QString readXml(const QString& address) const;
+    // The children of the document element, in order, each as an object with "tag" (the element
+    // name) and one key per attribute (values as stored). Empty when the file cannot be read.
+    Q_INVOKABLE QVariantList readXmlRecords(const QString& address) const;
+    // The text of a content attribute stored as Base64 of UTF-8.
+    Q_INVOKABLE QString decodeText(const QString& stored) const;
+    // A URL an Image can show for the address; empty when no such file exists.
+    Q_INVOKABLE QUrl fileUrl(const QString& address) const;
+
+private:
+    AudioChannel& channel() { return m_sharedChannel != nullptr ? *m_sharedChannel : m_ownChannel; }
+
+    AudioEngine* m_engine = nullptr;
+    AudioChannel* m_sharedChannel = nullptr;
+    AudioChannel m_ownChannel = 0;
+};
+
+} // namespace lumoro
