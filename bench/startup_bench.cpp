@@ -1,8 +1,10 @@
 // Start-up of the program: from process start to the main window shown with the table of
 // contents built and the first lesson selected, beside a bare Qt Widgets window with a tree and a
-// QQuickWidget started the same way (same platform, same movie) in the same run. The two are run
-// alternately so that disk caches and machine load treat them alike; the figure is the ratio of
-// the medians.
+// QQuickWidget started the same way (same platform, same movie, a tree of the same nodes and
+// captions) in the same run. The two are run alternately so that disk caches and machine load
+// treat them alike; the figure is the ratio of the medians.
+#include "content/textbook_settings.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -44,6 +46,16 @@ double TimeToReady(const QString& program, const QStringList& arguments)
     return std::chrono::duration<double, std::milli>(ready - started).count();
 }
 
+// The nodes of the table of contents the program starts with (edition "PQ"), in document order,
+// each as its depth digit followed by its caption: the baseline builds the same tree from them.
+void AppendNodes(const QList<lumoro::CourseNode>& nodes, int depth, QStringList& out)
+{
+    for (const lumoro::CourseNode& node : nodes) {
+        out.append(QString::number(depth) + node.text);
+        AppendNodes(node.children, depth + 1, out);
+    }
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -60,11 +72,13 @@ int main(int argc, char** argv)
     // The movie the main window shows at start is also the baseline's, so that only the
     // program's own start-up work differs.
     const QString movie = programFolder + u"/Data/systxt/kwxx.dat"_s;
+    QStringList bareArguments { movie };
+    AppendNodes(lumoro::LoadTextbookSettings(programFolder, u"PQ"_s).courseTree.volumes, 0, bareArguments);
 
     std::vector<double> program, bare;
     for (int round = 0; round < kRounds; ++round) {
         const double p = TimeToReady(QStringLiteral(LUMORO_PROGRAM_PROBE), { programFolder });
-        const double b = TimeToReady(QStringLiteral(LUMORO_BARE_PROBE), { movie });
+        const double b = TimeToReady(QStringLiteral(LUMORO_BARE_PROBE), bareArguments);
         if (p < 0 || b < 0) {
             std::fprintf(stderr, "start-up probe failed (program folder %s)\n", qPrintable(programFolder));
             return 1;
@@ -74,8 +88,8 @@ int main(int argc, char** argv)
     }
     const double programMedian = Median(program);
     const double bareMedian = Median(bare);
-    std::printf("Start-up to main window with first lesson (median of %d, %s movie)\n", kRounds,
-        QFileInfo(movie).isFile() ? "with" : "without");
+    std::printf("Start-up to main window with first lesson (median of %d, %s movie, %d tree nodes)\n",
+        kRounds, QFileInfo(movie).isFile() ? "the edition's" : "the built-in", int(bareArguments.size() - 1));
     std::printf("  bare Qt window (baseline): %8.1f ms\n", bareMedian);
     std::printf("  Lumoro main window:        %8.1f ms\n", programMedian);
     std::printf("  ratio to baseline:         %8.2fx (goal: within 1.30x)\n", programMedian / bareMedian);

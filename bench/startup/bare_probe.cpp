@@ -1,16 +1,55 @@
-// The baseline of the start-up benchmark: a bare Qt Widgets window with a tree (holding the
-// captions the program's tree starts with) and a QQuickWidget (showing the movie file given as
-// argument, when there is one), shown maximised the same way as the program's main window;
-// prints "ready" once it has painted its tree, then ends.
+// The baseline of the start-up benchmark: a bare Qt Widgets window with a tree and a QQuickWidget
+// showing the movie given as first argument, shown maximised the same way as the program's main
+// window; prints "ready" once it has painted its tree, then ends. The movie is loaded as the
+// program loads it: from its bytes (whatever the file name ends in), with the movies' shared
+// pieces importable, and the built-in copy where the file is missing.
+// The further arguments are the nodes of the program's table of contents, each its depth digit
+// followed by its caption, so that both trees hold the same rows of the same text (and load the
+// same fonts for it).
 #include "bench/startup/first_paint.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QUrl>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// false when the movie cannot be shown: a baseline without it would not be comparable.
+bool ShowMovie(QQuickWidget& view, const QString& path)
+{
+    view.engine()->addImportPath(u"qrc:/lumoro/imports"_s);
+    QFile file(path);
+    QUrl base = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    if (!file.exists()) {
+        file.setFileName(u":/lumoro/movies/"_s + QFileInfo(path).fileName());
+        base = QUrl(u"qrc"_s + file.fileName());
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    auto* component = new QQmlComponent(view.engine(), &view);
+    component->setData(file.readAll(), base);
+    auto* item = qobject_cast<QQuickItem*>(component->create());
+    if (item == nullptr) {
+        qWarning("%s", qPrintable(component->errorString()));
+        return false;
+    }
+    view.setContent(base, component, item);
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -19,18 +58,27 @@ int main(int argc, char** argv)
     auto* splitter = new QSplitter(&window);
     auto* tree = new QTreeWidget(splitter);
     tree->setHeaderHidden(true);
-    // The captions the program's tree starts with: both windows then load the same fonts.
-    auto* volume = new QTreeWidgetItem(tree, QStringList(QStringLiteral(u"三年级上册")));
-    auto* unit = new QTreeWidgetItem(volume, QStringList(QStringLiteral("Unit 1")));
-    auto* lesson = new QTreeWidgetItem(unit, QStringList(QStringLiteral("Lesson 1")));
+    std::vector<QTreeWidgetItem*> last; // the latest item of each depth
+    QTreeWidgetItem* firstLesson = nullptr;
+    for (int i = 2; i < argc; ++i) {
+        const QString node = QString::fromLocal8Bit(argv[i]);
+        const size_t depth = size_t(node.left(1).toInt());
+        if (depth > last.size())
+            continue;
+        auto* item = depth == 0 ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(last[depth - 1]);
+        item->setText(0, node.mid(1));
+        last.resize(depth);
+        last.push_back(item);
+        if (depth == 2 && firstLesson == nullptr)
+            firstLesson = item;
+    }
     tree->expandAll();
     auto* movie = new QQuickWidget(splitter);
     movie->setResizeMode(QQuickWidget::SizeRootObjectToView);
-    if (argc > 1 && QFileInfo(QString::fromLocal8Bit(argv[1])).isFile())
-        movie->setSource(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[1])));
+    const bool movieShown = argc > 1 && ShowMovie(*movie, QString::fromLocal8Bit(argv[1]));
     window.setCentralWidget(splitter);
     window.showMaximized();
-    tree->setCurrentItem(lesson);
-    FirstPaint painted(tree->viewport(), [&] { return window.isVisible(); });
+    tree->setCurrentItem(firstLesson);
+    FirstPaint painted(tree->viewport(), [&] { return window.isVisible() && firstLesson != nullptr && movieShown; });
     return application.exec();
 }
