@@ -128,6 +128,7 @@ void MovieHost::startBrowsing()
     const QRect area(m_main.pnl_rszc->mapTo(&m_main, QPoint(0, 0)), m_main.pnl_rszc->size());
     m_main.pro_word->setGeometry(ProgressOverStatusBar(area, m_main.sb_state->geometry()));
     m_main.pro_word->setRange(0, count);
+    m_main.pro_word->setFormat(u"%v / %m"_s);
     m_main.pro_word->setValue(0);
     m_main.pro_word->show();
     m_main.pro_word->raise();

@@ -57,7 +57,8 @@ Item {
         Rectangle {
             id: disc
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 150 * feedback.u
+            // It fits the room it is given: between a word card and its buttons, say.
+            width: Math.min(150 * feedback.u, feedback.height * 0.62)
             height: width
             radius: width / 2
             color: feedback.good ? "#66bb6a" : "#ef5350"
@@ -67,7 +68,7 @@ Item {
                 anchors.centerIn: parent
                 text: feedback.good ? "✓" : "✗"
                 color: "white"
-                font.pixelSize: 100 * feedback.u
+                font.pixelSize: disc.width * 0.66
                 font.bold: true
             }
         }
@@ -78,7 +79,7 @@ Item {
             style: Text.Outline
             styleColor: "white"
             font.family: Theme.font
-            font.pixelSize: 40 * feedback.u
+            font.pixelSize: Math.min(40 * feedback.u, feedback.height * 0.24)
             font.bold: true
         }
     }
