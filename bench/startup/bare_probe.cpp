@@ -76,9 +76,14 @@ int main(int argc, char** argv)
     auto* movie = new QQuickWidget(splitter);
     movie->setResizeMode(QQuickWidget::SizeRootObjectToView);
     const bool movieShown = argc > 1 && ShowMovie(*movie, QString::fromLocal8Bit(argv[1]));
+    // Split as the program's window is: the tree at its width, the movie takes the rest (left
+    // to the splitter, the movie would get no width and never be drawn).
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({ 203, 1000 });
     window.setCentralWidget(splitter);
     window.showMaximized();
     tree->setCurrentItem(firstLesson);
-    FirstPaint painted(tree->viewport(), [&] { return window.isVisible() && firstLesson != nullptr && movieShown; });
+    FirstPaint painted(
+        tree->viewport(), [&] { return window.isVisible() && firstLesson != nullptr && movieShown; });
     return application.exec();
 }

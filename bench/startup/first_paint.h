@@ -5,8 +5,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMetaObject>
 #include <QObject>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -28,13 +28,17 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_painted) {
             m_painted = true;
-            // Reported after the paint has finished.
-            QTimer::singleShot(0, this, [this] {
-                const bool ready = m_ready();
-                std::puts(ready ? "ready" : "failed");
-                std::fflush(stdout);
-                QCoreApplication::exit(ready ? 0 : 1);
-            });
+            // Reported as soon as the paint has finished: a posted call comes before any timer,
+            // so work that a window leaves for after its first frame is not counted.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    const bool ready = m_ready();
+                    std::puts(ready ? "ready" : "failed");
+                    std::fflush(stdout);
+                    QCoreApplication::exit(ready ? 0 : 1);
+                },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
