@@ -2,6 +2,7 @@
 
 #include "app/edition_chooser.h"
 #include "app/error_report.h"
+#include "app/first_frame.h"
 #include "app/movie_host.h"
 #include "app/right_click_filter.h"
 
@@ -80,6 +81,9 @@ Tfrm_Main::~Tfrm_Main()
 
 void Tfrm_Main::CreateRunWindows()
 {
+    if (m_runWindowsMade)
+        return;
+    m_runWindowsMade = true;
     for (Activity activity : kRunWindows) {
         if (!m_catalog.has(activity) || m_runWindows.contains(activity))
             continue;
@@ -92,8 +96,9 @@ void Tfrm_Main::CreateRunWindows()
     }
 }
 
-QWidget* Tfrm_Main::runWindow(Activity activity) const
+QWidget* Tfrm_Main::runWindow(Activity activity)
 {
+    CreateRunWindows();
     const auto found = m_runWindows.find(activity);
     return found == m_runWindows.end() ? nullptr : found->second.data();
 }
@@ -110,6 +115,7 @@ void Tfrm_Main::showEvent(QShowEvent* event)
         if (!pnlrszc->isVisible() && !pnl_wordinfo->isVisible() && m_embedded.isEmpty())
             pnl_info->show();
         tim_reg.start();
+        CallAfterFirstFrame(*this, [this] { CreateRunWindows(); });
     }
     m_rightClicks->install();
 }

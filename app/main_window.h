@@ -57,9 +57,14 @@ public:
     const ActivityCatalog& catalog() const { return m_catalog; }
 
     // Creates the windows that live for the whole run, in their start-up order (kRunWindows).
+    // The first showing leaves this until right after the window's first frame (nothing on it
+    // needs them); a run window asked for earlier makes them all at that moment, in that order.
     void CreateRunWindows();
-    // The long-lived window of an activity; nullptr when the activity is not in this build.
-    QWidget* runWindow(Activity activity) const;
+    // The long-lived window of an activity, made now when the start-up has not made it yet;
+    // nullptr when the activity is not in this build.
+    QWidget* runWindow(Activity activity);
+    // True once the run windows have been made (successfully or not).
+    bool runWindowsCreated() const { return m_runWindowsMade; }
 
     // True once a settings failure or the exit button has ended the program.
     bool programEnded() const { return m_programEnded; }
@@ -238,6 +243,7 @@ private:
 
     QString m_hint;
     bool m_firstShow = true;
+    bool m_runWindowsMade = false;
     bool m_programEnded = false;
     bool m_released = false;
     bool m_canPlaceWindows = true;

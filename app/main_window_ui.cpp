@@ -291,9 +291,8 @@ void Tfrm_Main::buildWorkArea()
     pnl_wordinfo = ColouredPanel(u"pnl_wordinfo"_s, Qt::black, pnl_rszc);
     imgwordinfo = new QLabel(pnl_wordinfo);
     imgwordinfo->setObjectName(u"imgwordinfo"_s);
-    imgwordinfo->setPixmap(NoWordsPicture());
-    imgwordinfo->adjustSize();
-    // The label takes its size when the panel is first shown (CheckLessonWords).
+    // The picture and the label take their size when the panel is first shown (CheckLessonWords):
+    // most starts never show it.
     lbl_wordinfo
         = Caption(u"lbl_wordinfo"_s, u"所选单元没有相应的单词！"_s, kPanelText, 26, true, pnl_wordinfo);
     pnl_wordinfo->installEventFilter(this);

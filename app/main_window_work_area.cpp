@@ -3,6 +3,7 @@
 // dictation guard and the no-words check, and the layout on resizing.
 #include "app/main_window.h"
 #include "app/movie_player.h"
+#include "app/pictures.h"
 #include "app/prompt.h"
 #include "app/work_area_layout.h"
 
@@ -152,6 +153,10 @@ bool Tfrm_Main::CheckLessonWords(const QString& title)
     if (!m_state.words.Chinese.isEmpty())
         return true;
     closeEmbeddedWindows();
+    if (imgwordinfo->pixmap().isNull()) {
+        imgwordinfo->setPixmap(NoWordsPicture());
+        imgwordinfo->adjustSize();
+    }
     lbl_wordinfo->adjustSize();
     pnl_wordinfo->show();
     pnl_wordinfo->raise();

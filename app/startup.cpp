@@ -1,19 +1,35 @@
 #include "app/startup.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 using namespace Qt::StringLiterals;
 
 namespace lumoro {
 
+namespace {
+
+// Every text of the program is set in one family that holds both the Chinese and the Latin
+// glyphs. With the platform's default family each size of text needed a second font found by a
+// fallback search for its Chinese characters, which was a large part of the time to the first
+// frame. Sizes and weights stay as each window sets them; without the family installed, the
+// platform's matching (and its fallback) applies as before.
+void UseProgramFontFamily()
+{
+    QFont font = QApplication::font();
+    font.setFamilies({ u"Noto Sans CJK SC"_s });
+    QApplication::setFont(font);
+}
+
+} // namespace
+
 std::unique_ptr<Tfrm_Main> StartProgram(
     const Services& services, const QString& programFolder, ActivityCatalog catalog)
 {
     QGuiApplication::setApplicationDisplayName(u"Lumoro"_s);
+    UseProgramFontFamily();
     auto window = std::make_unique<Tfrm_Main>(services, programFolder, std::move(catalog));
     if (window->programEnded())
         return window;
-    window->CreateRunWindows();
     window->show();
     return window;
 }

@@ -2,6 +2,8 @@
 
 #include "app/startup.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -39,8 +41,30 @@ ActivityCatalog AppFixture::standIns(std::initializer_list<Activity> activities)
 
 Tfrm_Main& AppFixture::start(ActivityCatalog catalog)
 {
+    launch(std::move(catalog));
+    untilFirstFrame();
+    return *window;
+}
+
+Tfrm_Main& AppFixture::launch(ActivityCatalog catalog)
+{
     window = StartProgram(services, programFolder(), std::move(catalog));
     return *window;
+}
+
+void AppFixture::untilFirstFrame()
+{
+    if (!window || !window->isVisible())
+        return;
+    // A sanitizer build may take longer than the chooser's 200 ms to paint: its timer is held
+    // meanwhile, so that the test still finds the chooser due, not open.
+    const bool chooserDue = window->tim_reg.isActive();
+    window->tim_reg.stop();
+    const QDeadlineTimer deadline(5000);
+    while (!window->runWindowsCreated() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (chooserDue)
+        window->tim_reg.start();
 }
 
 StandInWindow* AppFixture::lastCreated(Activity activity) const

@@ -39,8 +39,14 @@ protected:
 
     // A catalogue of stand-ins for the given activities; every creation is logged in `created`.
     ActivityCatalog standIns(std::initializer_list<Activity> activities);
-    // Starts the program as main() does, on the fixture folder.
+    // Starts the program as main() does, on the fixture folder, and lets the first frame pass
+    // (the run windows are made right after it).
     Tfrm_Main& start(ActivityCatalog catalog = {});
+    // Starts the program without running the event loop: nothing is painted yet.
+    Tfrm_Main& launch(ActivityCatalog catalog = {});
+    // Runs the event loop until the shown main window has had its first frame and made its run
+    // windows (at most a few seconds).
+    void untilFirstFrame();
     // The stand-in most recently created for an activity; nullptr when none.
     StandInWindow* lastCreated(Activity activity) const;
 

@@ -29,7 +29,8 @@ class MainWindowTest : public AppFixture
 
 TEST_F(MainWindowTest, StartsInOrderAndOpensTheChooserOnTheTimer)
 {
-    // Every run window must find the edition loaded and the main window not yet shown.
+    // Every run window must find the edition loaded; none is needed for the first frame, so they
+    // come right after it.
     QStringList seenAtCreation;
     ActivityCatalog catalog;
     for (Activity activity : kRunWindows) {
@@ -40,10 +41,12 @@ TEST_F(MainWindowTest, StartsInOrderAndOpensTheChooserOnTheTimer)
             return new QWidget(parent);
         });
     }
-    Tfrm_Main& main = start(std::move(catalog));
+    Tfrm_Main& main = launch(std::move(catalog));
+    EXPECT_TRUE(createdOrder.isEmpty());
+    untilFirstFrame();
 
     EXPECT_EQ(createdOrder, QList<Activity>(std::begin(kRunWindows), std::end(kRunWindows)));
-    EXPECT_EQ(seenAtCreation, QStringList(int(std::size(kRunWindows)), u"PQ hidden"_s));
+    EXPECT_EQ(seenAtCreation, QStringList(int(std::size(kRunWindows)), u"PQ shown"_s));
     EXPECT_EQ(main.windowTitle(), u"Lumoro"_s);
     EXPECT_TRUE(main.isMaximized());
 
@@ -73,6 +76,23 @@ TEST_F(MainWindowTest, StartsInOrderAndOpensTheChooserOnTheTimer)
     ASSERT_NE(main.chooser(), nullptr);
     EXPECT_TRUE(main.chooser()->isVisible());
     EXPECT_EQ(main.chooser()->windowModality(), Qt::ApplicationModal);
+}
+
+TEST_F(MainWindowTest, ARunWindowNeededBeforeTheFirstFrameMakesThemAllInOrder)
+{
+    Tfrm_Main& main = launch(standIns({ Activity::WordTable, Activity::WordSpelling }));
+    ASSERT_TRUE(createdOrder.isEmpty());
+
+    main.ToolButton5Click();
+    EXPECT_EQ(createdOrder, QList<Activity>({ Activity::WordSpelling, Activity::WordTable }));
+    ASSERT_NE(lastCreated(Activity::WordTable), nullptr);
+    EXPECT_TRUE(lastCreated(Activity::WordTable)->isVisible());
+
+    // The first frame then makes none again.
+    main.UnparkMainWindow();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(createdOrder.size(), 2);
 }
 
 TEST_F(MainWindowTest, ActivitiesWithoutAWindowAreLeftOutOfTheHandlers)
