@@ -16,6 +16,8 @@
 #include <QObject>
 #include <QString>
 
+class QTimer;
+
 namespace lumoro {
 
 class Tfrm_Main;
@@ -79,6 +81,10 @@ private:
     QString soundUrl(const QString& text) const;
     // Whether the game movie of that file is the one in the movie panel.
     bool showing(const QString& movieFile) const;
+    // The common start of a round: its timer stops; nothing happens once the pupil has left the
+    // game; the movie goes back to its first frame and hears how many words are left; an empty
+    // pool ends the game (false: no round).
+    bool beginRound(QTimer& timer, bool inGame, void (Tfrm_Main::*menu)());
     // A game's end: the completion message, then back to the menu movie of the game.
     void allDone(const QString& text, const QString& title, void (Tfrm_Main::*menu)());
 

@@ -192,32 +192,30 @@ void MovieHost::showMemoriseWord()
     movie.Play();
 }
 
-void MovieHost::MemoriseRound()
+bool MovieHost::beginRound(QTimer& timer, bool inGame, void (Tfrm_Main::*menu)())
 {
-    m_main.tim_word_rember.stop();
-    if (!showing(u"regjy.txt"_s))
-        return;
+    timer.stop();
+    if (!inGame)
+        return false;
     m_main.flashbg->GotoFrame(0);
     setTotal();
-    if (poolEmpty()) {
-        allDone(kAllKnown, u"学习说明！"_s, &Tfrm_Main::tb_wordStudyClick);
-        return;
-    }
-    showMemoriseWord();
+    if (!poolEmpty())
+        return true;
+    allDone(kAllKnown, u"学习说明！"_s, menu);
+    return false;
+}
+
+void MovieHost::MemoriseRound()
+{
+    if (beginRound(m_main.tim_word_rember, showing(u"regjy.txt"_s), &Tfrm_Main::tb_wordStudyClick))
+        showMemoriseWord();
 }
 
 void MovieHost::FillInRound()
 {
-    m_main.tim_buquanword.stop();
-    if (!showing(u"regbq.txt"_s))
+    if (!beginRound(m_main.tim_buquanword, showing(u"regbq.txt"_s), &Tfrm_Main::tb_word_practiceClick))
         return;
     MoviePlayer& movie = *m_main.flashbg;
-    movie.GotoFrame(0);
-    setTotal();
-    if (poolEmpty()) {
-        allDone(kAllKnown, u"学习说明！"_s, &Tfrm_Main::tb_word_practiceClick);
-        return;
-    }
     Random& random = m_state.random();
     const QString word = currentEnglish();
     const int k = random.bounded(int(word.size()));
@@ -272,17 +270,11 @@ void MovieHost::ListenChooseRound()
 
 void MovieHost::SpellRound()
 {
-    m_main.tim_pinxieword.stop();
     // Spelling rounds belong to a movie in the movie panel; none is there once the pupil left.
-    if (m_main.pnlrszc->isHidden() || m_main.flashbg->movie().isEmpty())
+    const bool inGame = !m_main.pnlrszc->isHidden() && !m_main.flashbg->movie().isEmpty();
+    if (!beginRound(m_main.tim_pinxieword, inGame, &Tfrm_Main::tb_word_practiceClick))
         return;
     MoviePlayer& movie = *m_main.flashbg;
-    movie.GotoFrame(0);
-    setTotal();
-    if (poolEmpty()) {
-        allDone(kAllKnown, u"学习说明！"_s, &Tfrm_Main::tb_word_practiceClick);
-        return;
-    }
     selectCurrent();
     movie.SetVariable(u"str_read"_s, m_readMode);
     movie.SetVariable(u"str_chinese"_s, currentChinese());

@@ -30,6 +30,19 @@ bool IsMovieDocument(const QByteArray& bytes)
     return !(bytes.startsWith("FWS") || bytes.startsWith("CWS") || bytes.startsWith("ZWS"));
 }
 
+QObject* FindItem(QQuickItem* item, const QString& name)
+{
+    if (item == nullptr)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QObject* found = FindItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 QByteArray ReadWhole(const QString& path)
 {
     QFile file(path);
@@ -183,6 +196,11 @@ void MoviePlayer::Play()
 void MoviePlayer::Stop()
 {
     callMovie("stop");
+}
+
+QObject* MoviePlayer::findControl(const QString& name) const
+{
+    return FindItem(rootObject(), name);
 }
 
 void MoviePlayer::forwardCommand(const QString& command, const QString& args)

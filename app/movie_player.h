@@ -51,6 +51,11 @@ public:
     void Play();
     void Stop();
 
+    // The movie's element of that objectName (searched among its items, as repeated controls are
+    // items rather than object children); nullptr when there is none. For tests and tools that
+    // click a movie's controls.
+    QObject* findControl(const QString& name) const;
+
     // The resource path of the built-in movie of that file name; empty when there is none.
     static QString BuiltInMovie(const QString& fileName);
 

@@ -24,20 +24,6 @@ QString TestData(const QString& name)
     return QStringLiteral(LUMORO_TEST_DATA_DIR) + u"/"_s + name;
 }
 
-// Controls are found by name among the items (Repeater delegates are items, not object children).
-QObject* FindControl(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QObject* found = FindControl(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 struct Command
 {
     QString command;
@@ -60,7 +46,7 @@ protected:
     QList<Command> click(const QString& name)
     {
         QSignalSpy spy(&player, &MoviePlayer::fsCommand);
-        QObject* control = FindControl(player.rootObject(), name);
+        QObject* control = player.findControl(name);
         EXPECT_NE(control, nullptr) << name.toStdString();
         if (control != nullptr)
             QMetaObject::invokeMethod(control, "click");
@@ -236,6 +222,34 @@ TEST_F(MovieFixture, ListenAndChooseJudgesTheCardByItsText)
     EXPECT_TRUE(click(u"opt_1"_s).isEmpty());
 }
 
+TEST_F(MovieFixture, LoudspeakersPlayTheSoundTheProgramHandedOver)
+{
+    const QString sound = dir.filePath(u"c291bmQ=.mp3"_s);
+    QFile(sound).open(QIODevice::WriteOnly);
+    const QString address = u"file:///"_s + sound.mid(1);
+    player.setAudio(&audio);
+    const struct
+    {
+        const char16_t* file;
+        QString variable;
+        QString control;
+    } speakers[] = {
+        { u"regll.txt", u"str_yingyu"_s, u"btn_again"_s },
+        { u"regjy.txt", u"str_yingyu"_s, u"btn_again"_s },
+        { u"regbq.txt", u"str_hanzi"_s, u"btn_again"_s }, // the meaning, as a hint
+        { u"regty.txt", u"str_word_path"_s, u"btn_listen"_s },
+    };
+    for (const auto& speaker : speakers) {
+        SCOPED_TRACE(QString::fromUtf16(speaker.file).toStdString());
+        load(QString::fromUtf16(speaker.file));
+        player.SetVariable(speaker.variable, address);
+        const qsizetype played = audio.playedFiles().size();
+        EXPECT_TRUE(click(speaker.control).isEmpty());
+        ASSERT_EQ(audio.playedFiles().size(), played + 1);
+        EXPECT_EQ(audio.playedFiles().last(), sound);
+    }
+}
+
 // --- The player --------------------------------------------------------------------------------
 
 TEST_F(MovieFixture, FlashFilesAndMissingFilesPlayTheBuiltInMovieOfTheirName)
@@ -248,7 +262,7 @@ TEST_F(MovieFixture, FlashFilesAndMissingFilesPlayTheBuiltInMovieOfTheirName)
         ASSERT_TRUE(player.PutMovie(file.fileName()));
         EXPECT_TRUE(player.playsBuiltIn());
         EXPECT_EQ(player.movie(), file.fileName());
-        EXPECT_NE(FindControl(player.rootObject(), u"study_jiyi"_s), nullptr);
+        EXPECT_NE(player.findControl(u"study_jiyi"_s), nullptr);
     }
     // A movie document of the file's own plays, whatever its name ends in.
     ASSERT_TRUE(player.PutMovie(TestData(u"frames.qml.txt"_s)));

@@ -2,8 +2,8 @@
 // it (the demo edition), at the smallest window size and maximised, with the games driven by their
 // own commands and timers. Run it on a display (Xvfb will do):
 //   xvfb-run -a -s '-screen 0 1366x768x24' build/<preset>/bin/lumoro_movie_shots <out folder>
-// Sounds are not played (a silent engine); nothing is written to the word files' progress that a
-// real round would not write.
+// Sounds are not played (a silent engine). The rounds count answers in the word files as real ones
+// do; the files are put back as they were when the pictures are taken.
 #include "app/activity_registry.h"
 #include "app/movie_host.h"
 #include "app/movie_player.h"
@@ -15,8 +15,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QQuickItem>
 #include <QScreen>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -37,23 +37,10 @@ void Wait(int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-QObject* FindControl(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QObject* found = FindControl(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // Clicks a control of the movie shown, as the pupil would.
 void Click(Tfrm_Main& main, const QString& name)
 {
-    if (QObject* control = FindControl(main.flashbg->rootObject(), name))
+    if (QObject* control = main.flashbg->findControl(name))
         QMetaObject::invokeMethod(control, "click");
     else
         std::fprintf(stderr, "no control %s\n", qPrintable(name));
@@ -73,6 +60,19 @@ QString Option(Tfrm_Main& main, bool fillIn, bool right)
     return {};
 }
 
+// The word files of every edition under Data/, with their bytes.
+QList<std::pair<QString, QByteArray>> WordFiles(const QString& data)
+{
+    QList<std::pair<QString, QByteArray>> files;
+    QDirIterator it(data, { u"hanzi*.xml"_s }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.append({ file.fileName(), file.readAll() });
+    }
+    return files;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,6 +86,8 @@ int main(int argc, char** argv)
     lumoro::Random random(2);
     lumoro::SkippedPause pause;
     const lumoro::Services services { prompt, audio, random, pause };
+    const QList<std::pair<QString, QByteArray>> wordFiles
+        = WordFiles(QCoreApplication::applicationDirPath() + u"/Data"_s);
     auto main = lumoro::StartProgram(services, QCoreApplication::applicationDirPath(), lumoro::ProgramActivities());
     if (main->programEnded())
         return 1;
@@ -96,6 +98,19 @@ int main(int argc, char** argv)
         const QString file = out + u"/"_s + name + u".png"_s;
         main->grab().save(file);
         std::printf("%s\n", qPrintable(file));
+    };
+
+    // A wrong answer, then the right one, then back to the practice menu.
+    const auto playChoice = [&](const QString& name, bool fillIn) {
+        shoot(name);
+        Click(*main, Option(*main, fillIn, false));
+        Wait(150);
+        shoot(name + u"-wrong"_s);
+        Wait(800);
+        Click(*main, Option(*main, fillIn, true));
+        Wait(100);
+        shoot(name + u"-right"_s);
+        main->flashbgHandleFSCommand(u"btn_practice_exit"_s, {});
     };
 
     const struct
@@ -145,28 +160,17 @@ int main(int argc, char** argv)
         main->tb_word_practice->setChecked(true);
         main->tb_word_practiceClick();
         main->flashbgHandleFSCommand(u"study_buquanword"_s, {});
-        Wait(1500);
-        shoot(u"regbq"_s + suffix);
-        Click(*main, Option(*main, true, false));
-        Wait(150);
-        shoot(u"regbq-wrong"_s + suffix);
-        Wait(800);
-        Click(*main, Option(*main, true, true));
-        Wait(100);
-        shoot(u"regbq-right"_s + suffix);
-        main->flashbgHandleFSCommand(u"btn_practice_exit"_s, {});
-
+        Wait(1500); // the first fill-in round follows its timer
+        playChoice(u"regbq"_s + suffix, true);
         main->flashbgHandleFSCommand(u"study_tingyin"_s, {});
         Wait(700);
-        shoot(u"regty"_s + suffix);
-        Click(*main, Option(*main, false, false));
-        Wait(150);
-        shoot(u"regty-wrong"_s + suffix);
-        Wait(800);
-        Click(*main, Option(*main, false, true));
-        Wait(100);
-        shoot(u"regty-right"_s + suffix);
-        main->flashbgHandleFSCommand(u"btn_practice_exit"_s, {});
+        playChoice(u"regty"_s + suffix, false);
+    }
+    main.reset();
+    for (const auto& [path, bytes] : wordFiles) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(bytes);
     }
     for (const lumoro::PromptRequest& shown : prompt.shown())
         std::printf("message: %s | %s\n", qPrintable(shown.title), qPrintable(shown.text));
