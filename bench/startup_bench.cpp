@@ -2,7 +2,8 @@
 // contents built and the first lesson selected, beside a bare Qt Widgets window with a tree and a
 // QQuickWidget started the same way (same platform, same movie, a tree of the same nodes and
 // captions) in the same run. The two are run alternately so that disk caches and machine load
-// treat them alike; the figure is the ratio of the medians.
+// treat them alike; the figure is the median of the rounds' ratios (each round's two starts see
+// nearly the same load on a shared machine), beside the ratio of the medians.
 #include "content/textbook_settings.h"
 
 #include <QCoreApplication>
@@ -75,7 +76,7 @@ int main(int argc, char** argv)
     QStringList bareArguments { movie };
     AppendNodes(lumoro::LoadTextbookSettings(programFolder, u"PQ"_s).courseTree.volumes, 0, bareArguments);
 
-    std::vector<double> program, bare;
+    std::vector<double> program, bare, ratios;
     for (int round = 0; round < kRounds; ++round) {
         const double p = TimeToReady(QStringLiteral(LUMORO_PROGRAM_PROBE), { programFolder });
         const double b = TimeToReady(QStringLiteral(LUMORO_BARE_PROBE), bareArguments);
@@ -85,6 +86,7 @@ int main(int argc, char** argv)
         }
         program.push_back(p);
         bare.push_back(b);
+        ratios.push_back(p / b);
     }
     const double programMedian = Median(program);
     const double bareMedian = Median(bare);
@@ -92,6 +94,8 @@ int main(int argc, char** argv)
         kRounds, QFileInfo(movie).isFile() ? "the edition's" : "the built-in", int(bareArguments.size() - 1));
     std::printf("  bare Qt window (baseline): %8.1f ms\n", bareMedian);
     std::printf("  Lumoro main window:        %8.1f ms\n", programMedian);
-    std::printf("  ratio to baseline:         %8.2fx (goal: within 1.30x)\n", programMedian / bareMedian);
+    std::printf("  ratio of the medians:      %8.2fx\n", programMedian / bareMedian);
+    std::printf(
+        "  ratio to baseline:         %8.2fx (median of the rounds; goal: within 1.30x)\n", Median(ratios));
     return 0;
 }
