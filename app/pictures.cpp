@@ -352,7 +352,7 @@ QIcon DrawTreePicture(int index);
 
 } // namespace
 
-QIcon ToolBarIcon(ToolIcon icon)
+QPixmap DrawToolBarIcon(ToolIcon icon)
 {
     const auto paint = [icon](QPainter& p) {
         switch (icon) {
@@ -394,10 +394,10 @@ QIcon ToolBarIcon(ToolIcon icon)
             break;
         }
     };
-    return QIcon(Draw(kToolIconSize, kToolIconSize, [&paint](QPainter& p) {
+    return Draw(kToolIconSize, kToolIconSize, [&paint](QPainter& p) {
         p.scale(kToolIconSize / kDesignSize, kToolIconSize / kDesignSize);
         paint(p);
-    }));
+    });
 }
 
 QIcon TreePicture(int index)

@@ -23,7 +23,13 @@ enum class ToolIcon {
     Exit,
 };
 
+inline constexpr int kToolIconCount = int(ToolIcon::Exit) + 1;
+
+// The tool bar's icon as the program shows it: the drawing below, made once by the build
+// (app/tools/bake_tool_bar_icons.cpp), so that starting the program draws none of them.
 QIcon ToolBarIcon(ToolIcon icon);
+// Draws the icon, 40 x 40 pixels.
+QPixmap DrawToolBarIcon(ToolIcon icon);
 
 // Index 0: a volume (closed book), 1: a unit (folder), 2: a lesson (page).
 QIcon TreePicture(int index);
