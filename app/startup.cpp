@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/program_style.h"
+
 #include <QApplication>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +29,8 @@ std::unique_ptr<Tfrm_Main> StartProgram(
 {
     QGuiApplication::setApplicationDisplayName(u"Lumoro"_s);
     UseProgramFontFamily();
+    if (dynamic_cast<ProgramStyle*>(QApplication::style()) == nullptr)
+        QApplication::setStyle(new ProgramStyle);
     auto window = std::make_unique<Tfrm_Main>(services, programFolder, std::move(catalog));
     if (window->programEnded())
         return window;

@@ -1,6 +1,8 @@
 // The tool bar shows the icons the build drew: exactly what the drawing code makes today, pixel
-// for pixel (a stale or mis-ordered bake would show the wrong picture on a button).
+// for pixel (a stale or mis-ordered bake would show the wrong picture on a button); its overflow
+// arrows, fetched late, are still the style's own.
 #include "app/pictures.h"
+#include "app/program_style.h"
 
 #include <QImage>
 
@@ -19,6 +21,18 @@ TEST(PicturesTest, BakedToolBarIconsAreTheDrawnOnes)
                                  .toImage()
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(shown, drawn) << "icon " << i;
+    }
+}
+
+TEST(PicturesTest, OverflowArrowsAreTheStylesOwn)
+{
+    ProgramStyle style;
+    for (const QStyle::StandardPixmap which :
+        { QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton }) {
+        const QIcon arrow = style.standardIcon(which);
+        EXPECT_FALSE(arrow.isNull());
+        EXPECT_EQ(
+            arrow.pixmap(16, 16).toImage(), style.baseStyle()->standardIcon(which).pixmap(16, 16).toImage());
     }
 }
 
