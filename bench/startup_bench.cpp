@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <chrono>
@@ -24,15 +25,24 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 15;
 
-// Milliseconds from starting `program` to its "ready" line; negative when it failed.
-double TimeToReady(const QString& program, const QStringList& arguments)
+// Without a platform of the caller's choice both probes run offscreen on a 1366 x 768 screen,
+// the common school screen the program is laid out for (the offscreen default, 800 x 800, is
+// narrower than the main window's smallest width).
+QProcessEnvironment ProbeEnvironment(const QString& screenConfig)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!environment.contains(u"QT_QPA_PLATFORM"_s))
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen:configfile="_s + screenConfig);
     if (!environment.contains(u"ALSOFT_DRIVERS"_s))
         environment.insert(u"ALSOFT_DRIVERS"_s, u"null"_s);
+    return environment;
+}
+
+// Milliseconds from starting `program` to its "ready" line; negative when it failed.
+double TimeToReady(
+    const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const Clock::time_point started = Clock::now();
@@ -76,10 +86,21 @@ int main(int argc, char** argv)
     QStringList bareArguments { movie };
     AppendNodes(lumoro::LoadTextbookSettings(programFolder, u"PQ"_s).courseTree.volumes, 0, bareArguments);
 
+    QTemporaryFile screenConfig;
+    if (!screenConfig.open()
+        || screenConfig.write(R"({ "screens": [ { "name": "School", "x": 0, "y": 0, "width": 1366,
+            "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })")
+            < 0
+        || !screenConfig.flush()) {
+        std::fprintf(stderr, "cannot write the offscreen screen's settings\n");
+        return 1;
+    }
+    const QProcessEnvironment environment = ProbeEnvironment(screenConfig.fileName());
+
     std::vector<double> program, bare, ratios;
     for (int round = 0; round < kRounds; ++round) {
-        const double p = TimeToReady(QStringLiteral(LUMORO_PROGRAM_PROBE), { programFolder });
-        const double b = TimeToReady(QStringLiteral(LUMORO_BARE_PROBE), bareArguments);
+        const double p = TimeToReady(QStringLiteral(LUMORO_PROGRAM_PROBE), { programFolder }, environment);
+        const double b = TimeToReady(QStringLiteral(LUMORO_BARE_PROBE), bareArguments, environment);
         if (p < 0 || b < 0) {
             std::fprintf(stderr, "start-up probe failed (program folder %s)\n", qPrintable(programFolder));
             return 1;
