@@ -29,6 +29,7 @@ std::unique_ptr<Tfrm_Main> StartProgram(
 {
     QGuiApplication::setApplicationDisplayName(u"Lumoro"_s);
     UseProgramFontFamily();
+    // Once per run: every start of the window tests comes through here.
     if (dynamic_cast<ProgramStyle*>(QApplication::style()) == nullptr)
         QApplication::setStyle(new ProgramStyle);
     auto window = std::make_unique<Tfrm_Main>(services, programFolder, std::move(catalog));
