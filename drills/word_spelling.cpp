@@ -41,8 +41,7 @@ QWidget* OpenWordSpelling(ProgramState& state, QWidget* workArea)
 }
 
 Tfrm_WordPinXie::Tfrm_WordPinXie(ProgramState& state, QWidget* parent)
-    : QWidget(parent)
-    , m_state(state)
+    : ActivityWindow(state, parent)
 {
     setObjectName(u"frm_WordPinXie"_s);
     setWindowTitle(u"单词拼写"_s);
@@ -58,19 +57,6 @@ Tfrm_WordPinXie::Tfrm_WordPinXie(ProgramState& state, QWidget* parent)
 Tfrm_WordPinXie::~Tfrm_WordPinXie()
 {
     m_state.audio().freeChannel(m_keyClick);
-}
-
-void Tfrm_WordPinXie::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        Guarded(m_state.prompt(), [this] { FormShow(); });
-}
-
-void Tfrm_WordPinXie::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    FormClose();
 }
 
 void Tfrm_WordPinXie::FormShow()

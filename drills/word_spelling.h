@@ -5,6 +5,7 @@
 // attempt on a word puts it into the new-word book.
 
 #include "app/program_state.h"
+#include "app/widgets/activity_window.h"
 #include "content/word_file.h"
 
 #include <QTimer>
@@ -23,7 +24,7 @@ namespace lumoro {
 // the drill is created hidden for later use.
 QWidget* OpenWordSpelling(ProgramState& state, QWidget* workArea);
 
-class Tfrm_WordPinXie final : public QWidget
+class Tfrm_WordPinXie final : public ActivityWindow
 {
     Q_OBJECT
 public:
@@ -36,8 +37,9 @@ public:
     const LessonWordLists& words() const { return m_words; }
 
     // --- Handlers -----------------------------------------------------------------------------
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
+    void FormResize() override { pnlwordmainResize(); }
     void txtwordKeyUp(int key);
     void btnjudgeClick();
     void btnfavClick();
@@ -81,9 +83,6 @@ public:
     QTimer tim_hint;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -99,7 +98,6 @@ private:
     void playCurrentWord();
     void playEffect(const QString& file);
 
-    ProgramState& m_state;
     LessonWordLists m_words;
     QString m_wordFile;
     int m_index = 0;

@@ -126,12 +126,6 @@ bool Tfrm_WordPinXie::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Tfrm_WordPinXie::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    pnlwordmainResize();
-}
-
 void Tfrm_WordPinXie::pnlwordmainResize()
 {
     const int W = width();

@@ -37,8 +37,7 @@ constexpr int kFixedWidths = 288;
 } // namespace
 
 Tfrmscb::Tfrmscb(ProgramState& state, QWidget* parent)
-    : QWidget(parent, Qt::Window)
-    , m_state(state)
+    : ActivityWindow(state, parent, Qt::Window)
 {
     setObjectName(u"frmscb"_s);
     setWindowTitle(u"生词本"_s);
@@ -146,25 +145,6 @@ void Tfrmscb::FormCreate()
         Rb_danyuan->hide();
         setWindowTitle(u"生词本（"_s + m_volumes.value(0).caption + u"）"_s);
     }
-}
-
-void Tfrmscb::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        Guarded(m_state.prompt(), [this] { FormShow(); });
-}
-
-void Tfrmscb::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    Guarded(m_state.prompt(), [this] { FormClose(); });
-}
-
-void Tfrmscb::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    FormResize();
 }
 
 void Tfrmscb::FormShow()

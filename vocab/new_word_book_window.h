@@ -8,6 +8,7 @@
 // volume, and closing it brings the main window back.
 
 #include "app/program_state.h"
+#include "app/widgets/activity_window.h"
 #include "content/textbook_settings.h"
 
 #include <QList>
@@ -24,7 +25,7 @@ namespace lumoro {
 
 class WordReportList;
 
-class Tfrmscb final : public QWidget
+class Tfrmscb final : public ActivityWindow
 {
     Q_OBJECT
 public:
@@ -39,13 +40,13 @@ public:
     QWidget* practice() const { return m_practice.data(); }
 
     // --- Handlers -----------------------------------------------------------------------------
-    void FormShow();
+    void FormShow() override;
     void Rb_danyuanClick();
     void chkallClick();
     void lv_shengciClick();
     void lv_shengciItemChecked(int row);
     void lv_shengciSelectItem(int row);
-    void FormResize();
+    void FormResize() override;
     void btnjudgeClick();
     void btnclearClick();
     void CnSpeedButton1Click();
@@ -64,18 +65,12 @@ public:
     QButtonGroup* volumeButtons = nullptr;
     WordReportList* lv_shengci = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void buildElements();
     void FormCreate();
-    void FormClose();
+    void FormClose() override;
     void fillList();
 
-    ProgramState& m_state;
     QList<AvailableVolume> m_volumes;
     QString m_listedFile;
     QPointer<QWidget> m_practice;

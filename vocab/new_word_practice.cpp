@@ -35,8 +35,7 @@ const QString kNothingToPractise = u"本册目前还没有可以练习的生词�
 
 Tfrm_shengci_Practice::Tfrm_shengci_Practice(
     ProgramState& state, const ActivityRequest& request, QWidget* book)
-    : QWidget(nullptr, Qt::Window)
-    , m_state(state)
+    : ActivityWindow(state, nullptr, Qt::Window)
     , m_book(book)
     , m_tag(request.volumeOrdinal)
     , m_openerMark(request.openerMark)
@@ -74,25 +73,6 @@ Tfrm_shengci_Practice::~Tfrm_shengci_Practice()
 QString Tfrm_shengci_Practice::practiceFile() const
 {
     return VolumeWordFilePath(m_state.programFolder, m_state.editionCode(), m_tag);
-}
-
-void Tfrm_shengci_Practice::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        Guarded(m_state.prompt(), [this] { FormShow(); });
-}
-
-void Tfrm_shengci_Practice::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    Guarded(m_state.prompt(), [this] { FormClose(); });
-}
-
-void Tfrm_shengci_Practice::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    FormResize();
 }
 
 void Tfrm_shengci_Practice::mousePressEvent(QMouseEvent* event)

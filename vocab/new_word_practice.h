@@ -11,6 +11,7 @@
 
 #include "app/activity_catalog.h"
 #include "app/program_state.h"
+#include "app/widgets/activity_window.h"
 #include "vocab/practice_words.h"
 
 #include <QPointer>
@@ -32,7 +33,7 @@ namespace lumoro {
 
 inline const QString kOpenedFromNewWordBook = QStringLiteral(u"生词");
 
-class Tfrm_shengci_Practice final : public QWidget
+class Tfrm_shengci_Practice final : public ActivityWindow
 {
     Q_OBJECT
 public:
@@ -55,7 +56,7 @@ public:
     int optionCount() const { return m_optionCount; }
 
     // --- Handlers -----------------------------------------------------------------------------
-    void FormShow();
+    void FormShow() override;
     void btn1Click();
     void btn2Click();
     void btncloseClick();
@@ -80,7 +81,7 @@ public:
     void tim_hintTimer();
     void timhintTimer();
     void tim_passTimer();
-    void FormResize();
+    void FormResize() override;
 
     // --- Elements -----------------------------------------------------------------------------
     QWidget* pnl_init = nullptr;
@@ -135,9 +136,6 @@ public:
     QTimer tim_pass;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -151,7 +149,7 @@ private:
     void layoutStartPage();
     void layoutSpellingPage();
     void layoutChoicePage();
-    void FormClose();
+    void FormClose() override;
 
     void LoadPracticeList();
     void ShowChoiceQuestion(int i);
@@ -164,7 +162,6 @@ private:
     void playWord(const QString& text);
     void playEffect(const char* file);
 
-    ProgramState& m_state;
     QPointer<QWidget> m_book;
     int m_tag = 0;
     QString m_openerMark;
