@@ -8,14 +8,14 @@
 
 namespace lumoro {
 
-class AppError : public std::runtime_error {
+class AppError : public std::runtime_error
+{
 public:
     explicit AppError(const QString& message, const QString& title = {})
         : std::runtime_error(message.toStdString())
         , m_message(message)
         , m_title(title)
-    {
-    }
+    { }
 
     // The text shown to the pupil, verbatim.
     const QString& message() const noexcept { return m_message; }

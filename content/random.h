@@ -9,16 +9,15 @@
 
 namespace lumoro {
 
-class Random {
+class Random
+{
 public:
     Random()
         : m_engine(quint32(std::chrono::steady_clock::now().time_since_epoch().count()))
-    {
-    }
+    { }
     explicit Random(quint32 seed)
         : m_engine(seed)
-    {
-    }
+    { }
 
     void seed(quint32 value) { m_engine.seed(value); }
     void seedFromClock() { seed(quint32(std::chrono::steady_clock::now().time_since_epoch().count())); }

@@ -10,8 +10,7 @@ namespace lumoro {
 ActivityWindow::ActivityWindow(ProgramState& state, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
     , m_state(state)
-{
-}
+{ }
 
 void ActivityWindow::showEvent(QShowEvent* event)
 {

@@ -10,7 +10,8 @@ namespace lumoro {
 
 struct ProgramState;
 
-class ActivityWindow : public QWidget {
+class ActivityWindow : public QWidget
+{
     Q_OBJECT
 public:
     ActivityWindow(ProgramState& state, QWidget* parent, Qt::WindowFlags flags = {});

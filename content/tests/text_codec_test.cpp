@@ -12,7 +12,8 @@ QString base64Of(const QString& text)
     return QString::fromLatin1(text.toUtf8().toBase64());
 }
 
-struct CodecCase {
+struct CodecCase
+{
     const char16_t* text;
     const char16_t* expected;
 };
@@ -49,12 +50,8 @@ TEST(EncodeSafeText, LongTextsCarryTheLineBreakCode)
 TEST(DecodeSafeText, StoredValues)
 {
     const CodecCase cases[] = {
-        { u"", u"" },
-        { u"YWJj", u"abc" },
-        { u"YW Jj\r\n", u"abc" },
-        { u"YQ==", u"a" },
-        { u"5L2g5aW9", u"你好" },
-        { u"YWJjZA=", u"abcd" }, // a lone trailing character would make no byte
+        { u"", u"" }, { u"YWJj", u"abc" }, { u"YW Jj\r\n", u"abc" }, { u"YQ==", u"a" },
+        { u"5L2g5aW9", u"你好" }, { u"YWJjZA=", u"abcd" }, // a lone trailing character would make no byte
         { u"/w==", u"\uFFFD" }, // invalid UTF-8
     };
     for (const auto& c : cases)
@@ -83,7 +80,8 @@ TEST(CountChar, CountsInTheWholeTextUnlessBlank)
 
 TEST(TextBetween, Cases)
 {
-    struct Case {
+    struct Case
+    {
         QString text, start, end, expected;
     };
     const Case cases[] = {
