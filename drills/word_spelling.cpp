@@ -9,13 +9,11 @@
 #include "app/widgets/new_word_adding.h"
 #include "app/widgets/typed_answer.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;

@@ -11,12 +11,10 @@
 #include "vocab/new_word_book_window.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 
