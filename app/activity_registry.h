@@ -1,7 +1,7 @@
 #pragma once
 // Every activity window of this build, registered with the main window.
 
-#include "app/activity_catalog.h"
+#include "services/activity_catalog.h"
 
 namespace lumoro {
 

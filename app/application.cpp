@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "app/error_report.h"
+#include "services/error_report.h"
 
 namespace lumoro {
 

@@ -1,12 +1,12 @@
 // The program `lumoro`: reads its content from the Data/ folder beside the executable.
 #include "app/activity_registry.h"
 #include "app/application.h"
-#include "app/pause.h"
-#include "app/prompt.h"
 #include "app/starting_audio_engine.h"
 #include "app/startup.h"
 #include "audio/openal_audio_engine.h"
 #include "content/random.h"
+#include "services/pause.h"
+#include "services/prompt.h"
 
 #include <QDir>
 

@@ -1,10 +1,10 @@
 #include "app/main_window.h"
 
 #include "app/edition_chooser.h"
-#include "app/error_report.h"
 #include "app/first_frame.h"
-#include "app/movie_host.h"
 #include "app/right_click_filter.h"
+#include "services/error_report.h"
+#include "wordgames/movie_host.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -49,7 +49,7 @@ Tfrm_Main::Tfrm_Main(
     buildStatusBar();
     buildHiddenElements();
     connectHandlers();
-    m_movieHost = new MovieHost(*this);
+    m_movieHost = new MovieHost(*this, m_state, this);
 
     // FormCreate. The shared buffers and the pool are members of the state, made with it.
     loadjiaocai(u"PQ"_s);
@@ -127,7 +127,7 @@ void Tfrm_Main::hideEvent(QHideEvent* event)
         return;
     // FormHide
     tim_tx.stop();
-    tim_word1.stop();
+    m_movieHost->tim_word1.stop();
 }
 
 void Tfrm_Main::resizeEvent(QResizeEvent* event)

@@ -8,9 +8,10 @@
 // `TB_kwxxClick`, ...). Handlers are plain methods so that tests can call them; the signals of
 // the elements reach them through Guarded(), the general error report.
 
-#include "app/activity_catalog.h"
 #include "app/edition_chooser.h"
-#include "app/program_state.h"
+#include "services/activity_catalog.h"
+#include "services/program_state.h"
+#include "wordgames/movie_host_site.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -42,7 +43,7 @@ class RightClickFilter;
 // The main window's hint after a settings failure; closing then releases nothing.
 inline const QString kProgramErrorMark = QStringLiteral(u"程序错误");
 
-class Tfrm_Main : public QMainWindow, public MainWindowHost
+class Tfrm_Main : public QMainWindow, public MainWindowHost, public MovieHostSite
 {
     Q_OBJECT
 public:
@@ -83,7 +84,7 @@ public:
 
     // --- Common steps ----------------------------------------------------------------------
     void ClearWorkArea();
-    void ShowMoviePanel();
+    void ShowMoviePanel() override;
     // A new window of the activity placed inside the working area; nullptr when it could not be
     // made (failures are ignored).
     QWidget* EmbedWindow(Activity activity);
@@ -101,8 +102,8 @@ public:
 
     // --- Tool-bar and menu handlers --------------------------------------------------------
     void TB_kwxxClick();
-    void tb_wordStudyClick();
-    void tb_word_practiceClick();
+    void tb_wordStudyClick() override;
+    void tb_word_practiceClick() override;
     // Dictation (its panel `pnl_wnnx` lives here): opening it, and laying out its panel.
     void TB_listenAndWriteClick();
     void btn_wnnxshow();
@@ -124,6 +125,16 @@ public:
     void flashbgHandleFSCommand(const QString& command, const QString& args);
     // The games of the movie panel: its word pool, modes and rounds.
     MovieHost& movieHost() const { return *m_movieHost; }
+
+    // --- What the movie host asks of the window (MovieHostSite) ------------------------------
+    MoviePlayer& moviePlayer() override { return *flashbg; }
+    bool moviePanelShown() const override;
+    void showBrowseProgress(int maximum) override;
+    void setBrowseProgress(int value, const QString& hint) override;
+    void hideBrowseProgress() override;
+    void placeFromMovie(Activity activity) override;
+    void placeLessonStudyFromMenu() override;
+    void openPointReading() override;
 
     void tim_regTimer();
     void FormResize();
@@ -158,8 +169,6 @@ public:
     QStatusBar* sb_state = nullptr;
     std::array<QLabel*, 4> sb_panels {};
     QProgressBar* pro_word = nullptr;
-    QListWidget* norember_yingyu = nullptr; // RemainingEnglish
-    QListWidget* norember_hanzi = nullptr; // RemainingChinese
     QLabel* imgright = nullptr;
     QLabel* imgwrong = nullptr;
 
@@ -167,11 +176,6 @@ public:
 
     QTimer tim_tx;
     QTimer tim_left;
-    QTimer tim_word1;
-    QTimer tim_word_rember;
-    QTimer tim_buquanword;
-    QTimer tim_word_lessonchoice;
-    QTimer tim_pinxieword;
     QTimer tim_reg;
 
     QMenu* pop_ceshi = nullptr;
@@ -201,9 +205,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The host answers the movies with the main window's own elements and common steps.
-    friend class MovieHost;
-
     void buildToolBar();
     void buildMenus();
     void buildWorkArea();

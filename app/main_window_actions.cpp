@@ -1,9 +1,10 @@
 // The table of handlers: what each tool-bar button and menu item does. An activity whose window is
 // not in this build has no handler: its button or item is disabled and says so.
 #include "app/main_window.h"
-#include "app/movie_player.h"
-#include "app/prompt.h"
 #include "content/content_paths.h"
+#include "player/movie_player.h"
+#include "services/prompt.h"
+#include "wordgames/movie_host.h"
 
 #include <QAction>
 #include <QMenu>
@@ -102,7 +103,7 @@ QString Tfrm_Main::selectedUnitCaption() const
 void Tfrm_Main::stopWordTimers()
 {
     tim_tx.stop();
-    tim_word1.stop();
+    m_movieHost->tim_word1.stop();
 }
 
 void Tfrm_Main::showSeparateWindow(QWidget* window, int parkOffset, bool modal)

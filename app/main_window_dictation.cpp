@@ -2,6 +2,7 @@
 // `pnl_wnnx`, and the word list window) is not in this build yet: its button stays out of the
 // table of handlers, and leaving a dictation only resets the panel.
 #include "app/main_window.h"
+#include "wordgames/movie_host.h"
 
 namespace lumoro {
 
@@ -14,7 +15,7 @@ void Tfrm_Main::TB_listenAndWriteClick()
 {
     pnl_wnnx_main->hide();
     pnl_wnnx->hide();
-    tim_word1.stop();
+    m_movieHost->tim_word1.stop();
     tim_tx.stop();
 }
 

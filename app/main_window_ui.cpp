@@ -1,9 +1,9 @@
 // The elements of the main window and the wiring of their events to the handlers.
-#include "app/error_report.h"
 #include "app/main_window.h"
-#include "app/movie_player.h"
 #include "app/pictures.h"
 #include "app/work_area_layout.h"
+#include "player/movie_player.h"
+#include "services/error_report.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -353,13 +353,6 @@ void Tfrm_Main::buildHiddenElements()
     pro_word->setObjectName(u"pro_word"_s);
     pro_word->hide();
 
-    norember_yingyu = new QListWidget(this);
-    norember_yingyu->setObjectName(u"norember_yingyu"_s);
-    norember_yingyu->hide();
-    norember_hanzi = new QListWidget(this);
-    norember_hanzi->setObjectName(u"norember_hanzi"_s);
-    norember_hanzi->hide();
-
     imgright = new QLabel(this);
     imgright->setObjectName(u"imgright"_s);
     imgright->setPixmap(TickPicture());
@@ -369,9 +362,8 @@ void Tfrm_Main::buildHiddenElements()
     imgwrong->setPixmap(CrossPicture());
     imgwrong->hide();
 
-    const std::pair<QTimer*, int> timers[] = { { &tim_tx, 15000 }, { &tim_left, 1000 }, { &tim_word1, 10000 },
-        { &tim_word_rember, 1500 }, { &tim_buquanword, 1100 }, { &tim_word_lessonchoice, 1500 },
-        { &tim_pinxieword, 1000 }, { &tim_reg, 200 } };
+    // The word games' timers belong to the movie host.
+    const std::pair<QTimer*, int> timers[] = { { &tim_tx, 15000 }, { &tim_left, 1000 }, { &tim_reg, 200 } };
     for (const auto& [timer, interval] : timers)
         timer->setInterval(interval);
 }

@@ -2,10 +2,11 @@
 // showing the movie panel, placing a window inside the area, parking the main window, the
 // dictation guard and the no-words check, and the layout on resizing.
 #include "app/main_window.h"
-#include "app/movie_player.h"
 #include "app/pictures.h"
-#include "app/prompt.h"
 #include "app/work_area_layout.h"
+#include "player/movie_player.h"
+#include "services/prompt.h"
+#include "wordgames/movie_host.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -24,7 +25,7 @@ void Tfrm_Main::ClearWorkArea()
     pnl_info->hide();
     pro_word->hide();
     pnl_wordinfo->hide();
-    tim_word1.stop();
+    m_movieHost->tim_word1.stop();
     tim_tx.stop();
     closeEmbeddedWindows();
 }

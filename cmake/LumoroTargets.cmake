@@ -13,11 +13,33 @@ function(lumoro_target_defaults target)
         QT_NO_URL_CAST_FROM_STRING QT_NO_FOREACH)
 endfunction()
 
+# Each area (a top-level folder) is seen by code elsewhere only through its include root: a folder
+# in the build tree holding a single link named after the area. A library hands its root on to the
+# targets that link it, so code reaches the headers of its own area and of the areas below it
+# (`#include "content/word_file.h"`), and the build refuses an include of an area above it.
+function(lumoro_area_root out)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "/.*" "" area "${relative}")
+    set(root ${PROJECT_BINARY_DIR}/include_roots/${area})
+    if(NOT EXISTS ${root}/${area})
+        file(MAKE_DIRECTORY ${root})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${area} ${root}/${area} SYMBOLIC)
+    endif()
+    set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
+# lumoro_use_area_root(target): a target that is not one of the area's libraries sees its own area.
+function(lumoro_use_area_root target)
+    lumoro_area_root(root)
+    target_include_directories(${target} PRIVATE ${root})
+endfunction()
+
 # lumoro_add_library(name SOURCES ... LIBS ...): a static library of one area.
 function(lumoro_add_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    lumoro_area_root(root)
+    target_include_directories(${name} PUBLIC ${root})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     lumoro_target_defaults(${name})
 endfunction()
@@ -37,6 +59,7 @@ function(lumoro_add_tests name)
         set(test_main lumoro_test_main_core)
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${test_main} GTest::gtest GTest::gmock)
+    lumoro_use_area_root(${name})
     target_compile_definitions(${name} PRIVATE
         LUMORO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
     lumoro_target_defaults(${name})
@@ -53,5 +76,6 @@ function(lumoro_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+    lumoro_use_area_root(${name})
     lumoro_target_defaults(${name})
 endfunction()

@@ -2,12 +2,12 @@
 // writes, the hint and the rule line.
 #include "drills/word_spelling.h"
 
-#include "app/error_report.h"
-#include "app/pause.h"
-#include "app/prompt.h"
-#include "app/widgets/activity_style.h"
-#include "app/widgets/new_word_adding.h"
-#include "app/widgets/typed_answer.h"
+#include "services/error_report.h"
+#include "services/pause.h"
+#include "services/prompt.h"
+#include "widgets/activity_style.h"
+#include "widgets/new_word_adding.h"
+#include "widgets/typed_answer.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,9 +4,9 @@
 // the pupil types the English word. Every attempt counts on the word record, and the fourth wrong
 // attempt on a word puts it into the new-word book.
 
-#include "app/program_state.h"
-#include "app/widgets/activity_window.h"
 #include "content/word_file.h"
+#include "services/program_state.h"
+#include "widgets/activity_window.h"
 
 #include <QTimer>
 #include <QWidget>

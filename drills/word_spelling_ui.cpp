@@ -1,8 +1,8 @@
 // The elements of the spelling drill, their wiring and their layout.
-#include "app/error_report.h"
-#include "app/widgets/activity_style.h"
-#include "app/widgets/guarded_handler.h"
 #include "drills/word_spelling.h"
+#include "services/error_report.h"
+#include "widgets/activity_style.h"
+#include "widgets/guarded_handler.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,14 +1,14 @@
 #include "vocab/new_word_book_window.h"
 
-#include "app/error_report.h"
-#include "app/prompt.h"
-#include "app/widgets/activity_style.h"
-#include "app/widgets/guarded_handler.h"
-#include "app/widgets/word_report_list.h"
 #include "content/course_tree.h"
 #include "content/new_word_book.h"
 #include "content/word_file.h"
+#include "services/error_report.h"
+#include "services/prompt.h"
 #include "vocab/new_word_practice.h"
+#include "widgets/activity_style.h"
+#include "widgets/guarded_handler.h"
+#include "widgets/word_report_list.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -7,9 +7,9 @@
 // The main window creates it on first use and reuses it; showing it always starts at the first
 // volume, and closing it brings the main window back.
 
-#include "app/program_state.h"
-#include "app/widgets/activity_window.h"
 #include "content/textbook_settings.h"
+#include "services/program_state.h"
+#include "widgets/activity_window.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,14 +1,14 @@
 // The new-word practice: opening, the choice page and the spelling page with its three judges.
 #include "vocab/new_word_practice.h"
 
-#include "app/error_report.h"
-#include "app/pause.h"
-#include "app/prompt.h"
-#include "app/widgets/activity_style.h"
-#include "app/widgets/typed_answer.h"
 #include "content/course_tree.h"
 #include "content/word_file.h"
+#include "services/error_report.h"
+#include "services/pause.h"
+#include "services/prompt.h"
 #include "vocab/new_word_book_window.h"
+#include "widgets/activity_style.h"
+#include "widgets/typed_answer.h"
 
 #include <QButtonGroup>
 #include <QLabel>

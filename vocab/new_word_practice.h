@@ -9,10 +9,10 @@
 // hides the book, and shows the window. Closing shows the book again or brings the main window
 // back.
 
-#include "app/activity_catalog.h"
-#include "app/program_state.h"
-#include "app/widgets/activity_window.h"
+#include "services/activity_catalog.h"
+#include "services/program_state.h"
 #include "vocab/practice_words.h"
+#include "widgets/activity_window.h"
 
 #include <QPointer>
 #include <QRect>

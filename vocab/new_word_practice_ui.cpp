@@ -1,8 +1,8 @@
 // The elements of the new-word practice, their wiring and the layout of its three pages.
-#include "app/error_report.h"
-#include "app/widgets/activity_style.h"
-#include "app/widgets/guarded_handler.h"
+#include "services/error_report.h"
 #include "vocab/new_word_practice.h"
+#include "widgets/activity_style.h"
+#include "widgets/guarded_handler.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -5,10 +5,10 @@
 // for the other grade-start modes and the failures), and stand-in activity windows.
 
 #include "app/main_window.h"
-#include "app/pause.h"
-#include "app/prompt.h"
 #include "audio/fake_audio_engine.h"
 #include "content/random.h"
+#include "services/pause.h"
+#include "services/prompt.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,8 +1,8 @@
 // The main window as the pupil meets it: start-up, the edition chooser, lesson selection, the
 // activity buttons with their common steps, parking, right clicks and resizing.
-#include "app/movie_player.h"
 #include "app/tests/app_fixture.h"
 #include "app/work_area_layout.h"
+#include "player/movie_player.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,13 +3,13 @@
 // rounds the timers run. The course is written for each test into a folder of its own, since the
 // answers rewrite its word file. Timers are not waited for: a test checks that the right one runs
 // and then calls its round.
-#include "app/movie_host.h"
-#include "app/movie_player.h"
 #include "app/startup.h"
 #include "app/tests/app_fixture.h"
 #include "content/course_tree.h"
 #include "content/text_codec.h"
 #include "content/word_file.h"
+#include "player/movie_player.h"
+#include "wordgames/movie_host.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,7 +51,8 @@ const Word kWords[] = {
     { u"lesson202", u"bus", u"公共汽车" },
 };
 
-const QString kAllKnown = u"本单元的单词你已经全部掌握，点击“确定”按钮，退出本练习！\r\r\r请选择其它单元或其它内容进行相关学习与训练！"_s;
+const QString kAllKnown
+    = u"本单元的单词你已经全部掌握，点击“确定”按钮，退出本练习！\r\r\r请选择其它单元或其它内容进行相关学习与训练！"_s;
 
 class MovieHostTest : public AppFixture
 {
@@ -64,10 +65,12 @@ protected:
         QDir().mkpath(data + u"PQ/sound"_s);
         QDir().mkpath(data + u"sndsoft"_s);
         QDir().mkpath(data + u"picture"_s);
-        QFile::copy(QStringLiteral(LUMORO_TEST_DATA_DIR "/Data/systxt/SetPQ.ini"), data + u"systxt/SetPQ.ini"_s);
+        QFile::copy(
+            QStringLiteral(LUMORO_TEST_DATA_DIR "/Data/systxt/SetPQ.ini"), data + u"systxt/SetPQ.ini"_s);
         write(data + u"PQ/xml/unit.xml"_s,
             u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tree><node text=\"三年级上册\">"
-            "<node text=\"Unit 1\"><node text=\"Lesson 1\"/><node text=\"Lesson 2\"/><node text=\"Lesson 3\"/></node>"
+            "<node text=\"Unit 1\"><node text=\"Lesson 1\"/><node text=\"Lesson 2\"/><node text=\"Lesson "
+            "3\"/></node>"
             "<node text=\"Unit 2\"><node text=\"Lesson 1\"/><node text=\"Lesson 2\"/></node></node></tree>\n"_s);
         QString words = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<words>\n"_s;
         for (const Word& word : kWords) {
@@ -102,7 +105,10 @@ protected:
         return *window;
     }
     MovieHost& host() { return window->movieHost(); }
-    void send(const QString& command, const QString& args = {}) { window->flashbgHandleFSCommand(command, args); }
+    void send(const QString& command, const QString& args = {})
+    {
+        window->flashbgHandleFSCommand(command, args);
+    }
     QString variable(const QString& name) const { return window->flashbg->GetVariable(name); }
     QString movie() const { return QFileInfo(window->flashbg->movie()).fileName(); }
     QString soundUrl(const QString& text) const
@@ -138,7 +144,7 @@ TEST_F(MovieHostTest, MemorisingKeepsForgottenWordsAndMarksThemAsNewWords)
     EXPECT_EQ(host().ReadMode(), u"0"_s);
     EXPECT_TRUE(host().AutoAddToNewWords());
     EXPECT_EQ(host().RemainingEnglish(), QStringList({ u"apple"_s, u"book"_s, u"cat"_s, u"dog"_s }));
-    EXPECT_EQ(main.norember_yingyu->currentRow(), 0);
+    EXPECT_FALSE(host().pool().isEmpty());
     EXPECT_EQ(variable(u"txttotal"_s), u"4"_s);
     EXPECT_EQ(variable(u"str_word"_s), u"apple"_s);
     EXPECT_EQ(variable(u"str_yingyu"_s), soundUrl(u"apple"_s));
@@ -149,10 +155,10 @@ TEST_F(MovieHostTest, MemorisingKeepsForgottenWordsAndMarksThemAsNewWords)
     EXPECT_EQ(stored(0, u"TestTotal"_s), QString()); // not remembering is no answer
     EXPECT_EQ(host().RemainingEnglish(), QStringList({ u"book"_s, u"cat"_s, u"dog"_s, u"apple"_s }));
     EXPECT_EQ(host().RemainingChinese(), QStringList({ u"书"_s, u"猫"_s, u"狗"_s, u"苹果"_s }));
-    EXPECT_TRUE(main.tim_word_rember.isActive());
-    EXPECT_EQ(main.tim_word_rember.interval(), 1500);
+    EXPECT_TRUE(host().tim_word_rember.isActive());
+    EXPECT_EQ(host().tim_word_rember.interval(), 1500);
     host().MemoriseRound();
-    EXPECT_FALSE(main.tim_word_rember.isActive());
+    EXPECT_FALSE(host().tim_word_rember.isActive());
     EXPECT_EQ(variable(u"str_word"_s), u"book"_s);
 
     send(u"chknoautosz"_s);
@@ -172,12 +178,12 @@ TEST_F(MovieHostTest, MemorisingKeepsForgottenWordsAndMarksThemAsNewWords)
 
 TEST_F(MovieHostTest, NotRememberingTheOnlyWordLeavesItCurrent)
 {
-    Tfrm_Main& main = startOn(0, 2);
+    startOn(0, 2);
     send(u"study_jiyi"_s);
     send(u"btnnorember"_s);
     EXPECT_EQ(host().RemainingEnglish(), QStringList({ u"hat"_s }));
-    EXPECT_EQ(main.norember_yingyu->currentRow(), 0);
-    EXPECT_TRUE(main.tim_word_rember.isActive());
+    EXPECT_FALSE(host().pool().isEmpty());
+    EXPECT_TRUE(host().tim_word_rember.isActive());
     host().MemoriseRound();
     EXPECT_EQ(variable(u"str_word"_s), u"hat"_s);
     EXPECT_TRUE(prompt.shown().isEmpty());
@@ -185,16 +191,16 @@ TEST_F(MovieHostTest, NotRememberingTheOnlyWordLeavesItCurrent)
 
 TEST_F(MovieHostTest, FillInRoundsMaskOneLetterAndOfferItOnce)
 {
-    Tfrm_Main& main = startOn(0, 0);
+    startOn(0, 0);
     send(u"study_buquanword"_s);
     EXPECT_EQ(movie(), u"regbq.txt"_s);
     EXPECT_TRUE(host().AutoAddToNewWords());
-    ASSERT_TRUE(main.tim_buquanword.isActive());
-    EXPECT_EQ(main.tim_buquanword.interval(), 1100);
+    ASSERT_TRUE(host().tim_buquanword.isActive());
+    EXPECT_EQ(host().tim_buquanword.interval(), 1100);
 
     for (int round = 0; round < 4; ++round) {
         host().FillInRound();
-        EXPECT_FALSE(main.tim_buquanword.isActive());
+        EXPECT_FALSE(host().tim_buquanword.isActive());
         const QString word = host().RemainingEnglish().first();
         const QString masked = variable(u"str_word"_s);
         const qsizetype k = masked.indexOf(u"__"_s);
@@ -212,16 +218,17 @@ TEST_F(MovieHostTest, FillInRoundsMaskOneLetterAndOfferItOnce)
 
         send(u"btnbuquan_notright"_s); // a wrong letter: counted, marked, and the word stays
         EXPECT_EQ(host().RemainingEnglish().first(), word);
-        EXPECT_FALSE(main.tim_buquanword.isActive());
+        EXPECT_FALSE(host().tim_buquanword.isActive());
         send(u"btnright"_s, u"buquanword"_s);
-        EXPECT_TRUE(main.tim_buquanword.isActive());
+        EXPECT_TRUE(host().tim_buquanword.isActive());
     }
     EXPECT_EQ(stored(2, u"TestTotal"_s), u"2"_s);
     EXPECT_EQ(stored(2, u"TestRight"_s), u"1"_s);
     EXPECT_EQ(stored(2, u"Fav"_s), u"1"_s);
     EXPECT_EQ(effects().size(), 4);
     for (const QString& effect : effects())
-        EXPECT_TRUE(QStringList({ u"think0.mp3"_s, u"think1.mp3"_s, u"think2.mp3"_s, u"think3.mp3"_s }).contains(effect));
+        EXPECT_TRUE(QStringList({ u"think0.mp3"_s, u"think1.mp3"_s, u"think2.mp3"_s, u"think3.mp3"_s })
+                        .contains(effect));
 
     host().FillInRound();
     EXPECT_EQ(prompt.last(), (PromptRequest { PromptKind::Info, kAllKnown, u"学习说明！"_s }));
@@ -253,7 +260,8 @@ TEST_F(MovieHostTest, ListenAndChooseNeedsFourWordsAndEndsWithTheCompletionMessa
     send(u"study_tingyin"_s);
     EXPECT_EQ(prompt.last(),
         (PromptRequest { PromptKind::Info,
-            u"本单元中单词数量少于4个，无法进行听音训练！\r请选择其它单元进行相关单词的练习！"_s, u"听音练习说明！"_s }));
+            u"本单元中单词数量少于4个，无法进行听音训练！\r请选择其它单元进行相关单词的练习！"_s,
+            u"听音练习说明！"_s }));
     EXPECT_NE(movie(), u"regty.txt"_s);
 
     main.tv_mulu->setCurrentItem(item({ 0, 0, 0 })); // four words
@@ -284,8 +292,8 @@ TEST_F(MovieHostTest, ListenAndChooseNeedsFourWordsAndEndsWithTheCompletionMessa
         ASSERT_EQ(effects().size(), played + 1);
         EXPECT_TRUE(effects().last().startsWith(u"right_"_s));
         EXPECT_EQ(main.state().CurrentSound, audio.lastChannel());
-        EXPECT_TRUE(main.tim_word_lessonchoice.isActive());
-        EXPECT_EQ(main.tim_word_lessonchoice.interval(), 1500);
+        EXPECT_TRUE(host().tim_word_lessonchoice.isActive());
+        EXPECT_EQ(host().tim_word_lessonchoice.interval(), 1500);
         host().ListenChooseRound();
     }
     EXPECT_EQ(stored(3, u"TestRight"_s), u"1"_s);
@@ -334,22 +342,23 @@ TEST_F(MovieHostTest, CountsOfAWordListedTwiceGoToItsFirstRecord)
 
 TEST_F(MovieHostTest, SpellingRoundsRequeueAWordSpelledWrongTwice)
 {
-    Tfrm_Main& main = startOn(0, 1);
+    startOn(0, 1);
     send(u"study_jiyi"_s); // a movie in the panel and the pool filled
     send(u"btnwrongTol"_s);
     EXPECT_EQ(prompt.last(),
         (PromptRequest { PromptKind::Info,
-            u"这次所拼写的单词是 “egg” ，你两次都没有拼写正确噢！\r遵循更高效记忆单词的规律，本词自动加入到词库最后。\r"
+            u"这次所拼写的单词是 “egg” "
+            u"，你两次都没有拼写正确噢！\r遵循更高效记忆单词的规律，本词自动加入到词库最后。\r"
             "后面在拼写本词时，一定要用心噢！\r点击“确定”按钮，继续进行练习。"_s,
             u"拼写单词说明！"_s }));
     EXPECT_EQ(host().RemainingEnglish(), QStringList({ u"fish"_s, u"girl"_s, u"egg"_s }));
-    ASSERT_TRUE(main.tim_pinxieword.isActive());
-    EXPECT_EQ(main.tim_pinxieword.interval(), 1000);
+    ASSERT_TRUE(host().tim_pinxieword.isActive());
+    EXPECT_EQ(host().tim_pinxieword.interval(), 1000);
     host().SpellRound();
-    EXPECT_FALSE(main.tim_pinxieword.isActive());
+    EXPECT_FALSE(host().tim_pinxieword.isActive());
     send(u"btnright"_s, u"pinxieword"_s);
     EXPECT_EQ(stored(5, u"TestRight"_s), u"1"_s);
-    EXPECT_TRUE(main.tim_pinxieword.isActive());
+    EXPECT_TRUE(host().tim_pinxieword.isActive());
     EXPECT_EQ(host().RemainingEnglish(), QStringList({ u"girl"_s, u"egg"_s }));
 }
 
@@ -363,12 +372,13 @@ TEST_F(MovieHostTest, BrowsingStepsThroughTheLessonAndOffersARestart)
     EXPECT_FALSE(host().AutoAddToNewWords());
     EXPECT_TRUE(main.pro_word->isVisible());
     EXPECT_EQ(main.pro_word->maximum(), 3);
-    EXPECT_EQ(main.pro_word->toolTip(), u"学习内容：【"_s + main.state().lesson.LessonDisplayName + u"】，当前是第1个，字词总量：3"_s);
-    ASSERT_TRUE(main.tim_word1.isActive());
-    EXPECT_EQ(main.tim_word1.interval(), 50);
+    EXPECT_EQ(main.pro_word->toolTip(),
+        u"学习内容：【"_s + main.state().lesson.LessonDisplayName + u"】，当前是第1个，字词总量：3"_s);
+    ASSERT_TRUE(host().tim_word1.isActive());
+    EXPECT_EQ(host().tim_word1.interval(), 50);
 
     host().tim_word1Timer();
-    EXPECT_EQ(main.tim_word1.interval(), 11000);
+    EXPECT_EQ(host().tim_word1.interval(), 11000);
     EXPECT_EQ(variable(u"str_word"_s), u"egg"_s);
     EXPECT_EQ(variable(u"str_word_img"_s), u"2"_s);
     EXPECT_EQ(variable(u"str_chinese"_s), u"鸡蛋"_s);
@@ -379,10 +389,10 @@ TEST_F(MovieHostTest, BrowsingStepsThroughTheLessonAndOffersARestart)
 
     send(u"chkquick"_s);
     host().tim_word1Timer();
-    EXPECT_EQ(main.tim_word1.interval(), 8000);
+    EXPECT_EQ(host().tim_word1.interval(), 8000);
     send(u"chknotchinese"_s);
     host().tim_word1Timer();
-    EXPECT_EQ(main.tim_word1.interval(), 6500);
+    EXPECT_EQ(host().tim_word1.interval(), 6500);
     EXPECT_EQ(variable(u"str_word"_s), u"girl"_s);
     EXPECT_TRUE(prompt.shown().isEmpty());
 
@@ -392,18 +402,18 @@ TEST_F(MovieHostTest, BrowsingStepsThroughTheLessonAndOffersARestart)
     prompt.answerNext(false);
     host().tim_word1Timer();
     EXPECT_EQ(prompt.last(), restart);
-    EXPECT_FALSE(main.tim_word1.isActive());
+    EXPECT_FALSE(host().tim_word1.isActive());
     EXPECT_EQ(host().browseCounter(), 0);
 
     prompt.answerNext(true);
-    main.tim_word1.start();
-    main.tim_word1.setInterval(1);
+    host().tim_word1.start();
+    host().tim_word1.setInterval(1);
     host().tim_word1Timer(); // the counter is 0 again: the first word
     EXPECT_EQ(variable(u"str_word"_s), u"egg"_s);
     for (int step = 0; step < 3; ++step)
         host().tim_word1Timer();
     EXPECT_EQ(prompt.shown().size(), 2);
-    EXPECT_TRUE(main.tim_word1.isActive());
+    EXPECT_TRUE(host().tim_word1.isActive());
     EXPECT_EQ(host().browseCounter(), 0);
 }
 
@@ -413,12 +423,13 @@ TEST_F(MovieHostTest, BrowsingHandsOverTheWordsPictureAndExitsToTheStudyMenu)
     send(u"study_liulan"_s);
     host().tim_word1Timer();
     EXPECT_EQ(variable(u"str_word_img"_s), u"1"_s);
-    EXPECT_EQ(variable(u"str_word_path"_s), u"file:///"_s + main.state().MovieBaseDir + u"Data/picture/apple.png"_s);
+    EXPECT_EQ(variable(u"str_word_path"_s),
+        u"file:///"_s + main.state().MovieBaseDir + u"Data/picture/apple.png"_s);
     EXPECT_EQ(variable(u"str_chinese"_s), QString());
 
     send(u"btn_study_exit"_s);
-    EXPECT_FALSE(main.tim_word1.isActive());
-    EXPECT_EQ(main.tim_word1.interval(), 50);
+    EXPECT_FALSE(host().tim_word1.isActive());
+    EXPECT_EQ(host().tim_word1.interval(), 50);
     EXPECT_EQ(host().browseCounter(), 0);
     EXPECT_FALSE(main.pro_word->isVisible());
     EXPECT_EQ(movie(), u"sysdcxx.dat"_s);
@@ -430,7 +441,7 @@ TEST_F(MovieHostTest, BrowsingHandsOverTheWordsPictureAndExitsToTheStudyMenu)
 
 TEST_F(MovieHostTest, UnknownCommandsChangeNothing)
 {
-    Tfrm_Main& main = startOn(0, 0);
+    startOn(0, 0);
     send(u"study_jiyi"_s);
     QFile file(folder.path() + u"/Data/PQ/xml/hanzi1.xml"_s);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -448,8 +459,8 @@ TEST_F(MovieHostTest, UnknownCommandsChangeNothing)
     EXPECT_EQ(host().RemainingEnglish(), pool.mid(1));
     EXPECT_TRUE(prompt.shown().isEmpty());
     EXPECT_TRUE(audio.log().isEmpty());
-    for (const QTimer* timer : { &main.tim_word_rember, &main.tim_buquanword, &main.tim_word_lessonchoice,
-             &main.tim_pinxieword, &main.tim_word1 })
+    for (const QTimer* timer : { &host().tim_word_rember, &host().tim_buquanword,
+             &host().tim_word_lessonchoice, &host().tim_pinxieword, &host().tim_word1 })
         EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(host().ReadMode(), u"0"_s);
     EXPECT_EQ(host().QuickMode(), u"0"_s);
@@ -485,7 +496,8 @@ TEST_F(MovieHostTest, CommandsOpenTheirWindowsOnlyWhenTheyAreBuilt)
         EXPECT_FALSE(main.isMainWindowParked());
     }
     Tfrm_Main& main = startOn(0, 0,
-        standIns({ Activity::WordStudy, Activity::WordSpelling, Activity::PointReading, Activity::LessonStudy }));
+        standIns(
+            { Activity::WordStudy, Activity::WordSpelling, Activity::PointReading, Activity::LessonStudy }));
     main.setWindowPlacementSupported(true);
     main.showNormal();
     main.move(40, 10);
@@ -509,12 +521,12 @@ TEST_F(MovieHostTest, CommandsOpenTheirWindowsOnlyWhenTheyAreBuilt)
     EXPECT_EQ(main.x(), 40);
 
     main.tb_word_practice->setChecked(true);
-    main.tim_word1.start();
+    host().tim_word1.start();
     send(u"btnwbdd"_s);
     EXPECT_TRUE(main.TB_kwxx->isChecked());
     EXPECT_FALSE(main.tb_word_practice->isChecked());
     EXPECT_FALSE(main.pnlrszc->isVisible());
-    EXPECT_FALSE(main.tim_word1.isActive());
+    EXPECT_FALSE(host().tim_word1.isActive());
     QWidget* lesson = main.runWindow(Activity::LessonStudy);
     ASSERT_NE(lesson, nullptr);
     EXPECT_EQ(lesson->parentWidget(), main.pnl_rszc);

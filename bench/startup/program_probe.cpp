@@ -3,13 +3,13 @@
 // selected ("failed" when it is not), then ends.
 #include "app/activity_registry.h"
 #include "app/application.h"
-#include "app/pause.h"
-#include "app/prompt.h"
 #include "app/starting_audio_engine.h"
 #include "app/startup.h"
 #include "audio/openal_audio_engine.h"
 #include "bench/startup/first_paint.h"
 #include "content/random.h"
+#include "services/pause.h"
+#include "services/prompt.h"
 
 #include <QTreeWidget>
 

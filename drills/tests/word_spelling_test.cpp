@@ -1,7 +1,7 @@
 // The spelling drill, offscreen, answering through its handlers. After every test the word file
 // holds exactly the counters and marks the answers earned, read back from disk.
-#include "app/widgets/tests/window_test_support.h"
 #include "drills/word_spelling.h"
+#include "widgets/tests/window_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>

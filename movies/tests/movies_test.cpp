@@ -1,10 +1,10 @@
 // The shipped movies in the player: each loads without a screen, declares the variables the
 // program sets on it, and each of its controls sends the command the program expects. And the
 // player itself: built-in stand-ins, frames, and the runtime object movies reach the program by.
-#include "app/movie_player.h"
-#include "app/movie_runtime.h"
 #include "audio/fake_audio_engine.h"
 #include "movies/builtin/built_in_movies.h"
+#include "player/movie_player.h"
+#include "player/movie_runtime.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,15 +79,15 @@ const MovieVariables kShipped[] = {
     { u"sysdcxx.dat", { u"str_choicebook"_s } },
     { u"sysdclx.dat", { u"str_choicebook"_s } },
     { u"regll.txt",
-        { u"str_read"_s, u"str_quick"_s, u"str_word"_s, u"str_word_img"_s, u"str_word_path"_s, u"str_chinese"_s,
-            u"str_hanzi"_s, u"str_yingyu"_s } },
+        { u"str_read"_s, u"str_quick"_s, u"str_word"_s, u"str_word_img"_s, u"str_word_path"_s,
+            u"str_chinese"_s, u"str_hanzi"_s, u"str_yingyu"_s } },
     { u"regjy.txt", { u"txttotal"_s, u"str_read"_s, u"str_word"_s, u"str_hanzi"_s, u"str_yingyu"_s } },
     { u"regbq.txt",
-        { u"txttotal"_s, u"str_read"_s, u"str_word"_s, u"txta"_s, u"txtb"_s, u"txtc"_s, u"txtd"_s, u"str_key"_s,
-            u"str_hanzi"_s, u"str_yingyu"_s } },
+        { u"txttotal"_s, u"str_read"_s, u"str_word"_s, u"txta"_s, u"txtb"_s, u"txtc"_s, u"txtd"_s,
+            u"str_key"_s, u"str_hanzi"_s, u"str_yingyu"_s } },
     { u"regty.txt",
-        { u"str_read"_s, u"txtspeek"_s, u"txt1"_s, u"txt2"_s, u"txt3"_s, u"txt4"_s, u"txttotal"_s, u"str_key"_s,
-            u"str_word_path"_s } },
+        { u"str_read"_s, u"txtspeek"_s, u"txt1"_s, u"txt2"_s, u"txt3"_s, u"txt4"_s, u"txttotal"_s,
+            u"str_key"_s, u"str_word_path"_s } },
 };
 
 TEST_F(MovieFixture, EveryShippedMovieIsBuiltInLoadsAndDeclaresItsVariables)
@@ -214,8 +214,9 @@ TEST_F(MovieFixture, FillInJudgesTheLetterByTheKeyAndLetsAWrongOneBeTriedAgain)
 TEST_F(MovieFixture, ListenAndChooseJudgesTheCardByItsText)
 {
     load(u"regty.txt"_s);
-    set({ { u"str_read"_s, u"0"_s }, { u"txtspeek"_s, u"apple"_s }, { u"txt1"_s, u"书"_s }, { u"txt2"_s, u"苹果"_s },
-        { u"txt3"_s, u"尺子"_s }, { u"txt4"_s, u"你好"_s }, { u"str_key"_s, u"苹果"_s } });
+    set({ { u"str_read"_s, u"0"_s }, { u"txtspeek"_s, u"apple"_s }, { u"txt1"_s, u"书"_s },
+        { u"txt2"_s, u"苹果"_s }, { u"txt3"_s, u"尺子"_s }, { u"txt4"_s, u"你好"_s },
+        { u"str_key"_s, u"苹果"_s } });
     player.TCallFrame(u"_root"_s, 0);
     EXPECT_EQ(click(u"opt_4"_s), QList<Command>({ { u"btnbuquan_notright"_s, {} } }));
     EXPECT_EQ(click(u"opt_2"_s), QList<Command>({ { u"btnright"_s, u"tingyinlianxi"_s } }));
@@ -254,7 +255,8 @@ TEST_F(MovieFixture, LoudspeakersPlayTheSoundTheProgramHandedOver)
 
 TEST_F(MovieFixture, FlashFilesAndMissingFilesPlayTheBuiltInMovieOfTheirName)
 {
-    for (const QByteArray& flash : { QByteArray("FWS\x09rest"), QByteArray("CWS\x0a"), QByteArray("ZWS\x0d") }) {
+    for (const QByteArray& flash :
+        { QByteArray("FWS\x09rest"), QByteArray("CWS\x0a"), QByteArray("ZWS\x0d") }) {
         QFile file(dir.filePath(u"sysdcxx.dat"_s));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(flash);
@@ -293,8 +295,10 @@ TEST(MovieAddress, TurnsTheHostsAddressesIntoPaths)
         QString address;
         QString path;
     } rows[] = {
-        { u"file:///C|/Apps/Learn/Data/PQ/sound/aGVsbG8=.mp3"_s, u"C:/Apps/Learn/Data/PQ/sound/aGVsbG8=.mp3"_s },
-        { u"file:///opt/lumoro/Data/PQ/sound/5L2g(#13)+.mp3"_s, u"/opt/lumoro/Data/PQ/sound/5L2g(#13)+.mp3"_s },
+        { u"file:///C|/Apps/Learn/Data/PQ/sound/aGVsbG8=.mp3"_s,
+            u"C:/Apps/Learn/Data/PQ/sound/aGVsbG8=.mp3"_s },
+        { u"file:///opt/lumoro/Data/PQ/sound/5L2g(#13)+.mp3"_s,
+            u"/opt/lumoro/Data/PQ/sound/5L2g(#13)+.mp3"_s },
         { u"file:///home/pupil/my lessons/a%20b.mp3"_s, u"/home/pupil/my lessons/a%20b.mp3"_s },
         { u"FILE:///d|\\Learn\\x.mp3"_s, u"d:/Learn/x.mp3"_s },
         { u"/srv/Data/x.mp3"_s, u"/srv/Data/x.mp3"_s },

@@ -1,9 +1,9 @@
 // The new-word book window, offscreen: its list, its volumes, its buttons and how it opens the
 // practice. The word file is read back from disk after every change.
-#include "app/widgets/tests/window_test_support.h"
-#include "app/widgets/word_report_list.h"
 #include "vocab/new_word_book_window.h"
 #include "vocab/new_word_practice.h"
+#include "widgets/tests/window_test_support.h"
+#include "widgets/word_report_list.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

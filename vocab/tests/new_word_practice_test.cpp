@@ -1,7 +1,7 @@
 // The new-word practice window, offscreen, answering through its handlers. After every test the
 // word file holds exactly the counters and marks the answers earned, read back from disk.
-#include "app/widgets/tests/window_test_support.h"
 #include "vocab/new_word_practice.h"
+#include "widgets/tests/window_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>

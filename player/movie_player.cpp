@@ -1,0 +1,223 @@
+#include "player/movie_player.h"
+
+#include "content/content_paths.h"
+#include "player/movie_runtime.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace lumoro {
+
+namespace {
+
+// Where the built-in movies and their shared pieces live in the program's resources.
+const QString kBuiltInFolder = u":/lumoro/movies/"_s;
+const QString kImportPath = u"qrc:/lumoro/imports"_s;
+
+bool IsMovieDocument(const QByteArray& bytes)
+{
+    if (bytes.trimmed().isEmpty() || bytes.contains('\0'))
+        return false;
+    return !(bytes.startsWith("FWS") || bytes.startsWith("CWS") || bytes.startsWith("ZWS"));
+}
+
+QObject* FindItem(QQuickItem* item, const QString& name)
+{
+    if (item == nullptr)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QObject* found = FindItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QByteArray ReadWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+MoviePlayer::MoviePlayer(QWidget* parent)
+    : QQuickWidget(parent)
+    , m_runtime(new MovieRuntime(this))
+{
+    setResizeMode(QQuickWidget::SizeRootObjectToView);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setClearColor(Qt::white);
+    engine()->addImportPath(kImportPath);
+    engine()->rootContext()->setContextProperty(u"Movie"_s, m_runtime);
+}
+
+void MoviePlayer::setAudio(AudioEngine* engine, AudioChannel* channel)
+{
+    m_runtime->setAudio(engine, channel);
+}
+
+QString MoviePlayer::BuiltInMovie(const QString& fileName)
+{
+    if (fileName.isEmpty() || fileName.contains(u'/'))
+        return {};
+    const QString path = kBuiltInFolder + fileName;
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+bool MoviePlayer::PutMovie(const QString& path)
+{
+    clearMovie();
+    const QString resolved = ResolveContentPath(path);
+    QByteArray document = QFileInfo(resolved).isFile() ? ReadWhole(resolved) : QByteArray();
+    QUrl base = QUrl::fromLocalFile(QFileInfo(resolved).absoluteFilePath());
+    bool builtIn = false;
+    if (!IsMovieDocument(document)) {
+        const QString stand = BuiltInMovie(QFileInfo(path).fileName());
+        if (stand.isEmpty())
+            return false;
+        document = ReadWhole(stand);
+        base = QUrl(u"qrc"_s + stand);
+        builtIn = true;
+    }
+    if (!showDocument(document, base)) {
+        clearMovie();
+        return false;
+    }
+    m_movie = path;
+    m_builtIn = builtIn;
+    setClearColor(Qt::black);
+    QQuickItem* root = rootObject();
+    if (root->metaObject()->indexOfSignal("fsCommand(QString,QString)") >= 0)
+        connect(root, SIGNAL(fsCommand(QString, QString)), this, SLOT(forwardCommand(QString, QString)));
+    return true;
+}
+
+bool MoviePlayer::showDocument(const QByteArray& document, const QUrl& base)
+{
+    // From the bytes, so that the file's extension (.dat, .txt) does not matter.
+    auto* component = new QQmlComponent(engine(), this);
+    component->setData(document, base);
+    if (!component->isReady()) {
+        delete component;
+        return false;
+    }
+    QObject* object = component->create(engine()->rootContext());
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (item == nullptr) {
+        delete object;
+        delete component;
+        return false;
+    }
+    // The widget takes the component and the item; the next clearMovie() ends both.
+    setContent(base, component, item);
+    return rootObject() == item;
+}
+
+void MoviePlayer::SetVariable(const QString& name, const QString& value)
+{
+    QQuickItem* root = rootObject();
+    if (root == nullptr)
+        return;
+    const int index = root->metaObject()->indexOfProperty(name.toUtf8().constData());
+    if (index < 0)
+        return;
+    root->metaObject()->property(index).write(root, value);
+}
+
+QString MoviePlayer::GetVariable(const QString& name) const
+{
+    QQuickItem* root = rootObject();
+    if (root == nullptr)
+        return {};
+    const int index = root->metaObject()->indexOfProperty(name.toUtf8().constData());
+    if (index < 0)
+        return {};
+    return root->metaObject()->property(index).read(root).toString();
+}
+
+void MoviePlayer::callMovie(const char* function, const QVariant& argument)
+{
+    QQuickItem* root = rootObject();
+    if (root == nullptr)
+        return;
+    const int wanted = argument.isValid() ? 1 : 0;
+    const QMetaObject* meta = root->metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if ((method.methodType() != QMetaMethod::Method && method.methodType() != QMetaMethod::Slot)
+            || method.name() != function || method.parameterCount() != wanted)
+            continue;
+        if (wanted == 0) {
+            method.invoke(root, Qt::DirectConnection);
+            return;
+        }
+        // An untyped function takes a QVariant; a typed one (frame: int) its own type.
+        QVariant value = argument;
+        if (method.parameterMetaType(0) != QMetaType::fromType<QVariant>()
+            && !value.convert(method.parameterMetaType(0)))
+            return;
+        if (method.parameterMetaType(0) == QMetaType::fromType<QVariant>())
+            method.invoke(root, Qt::DirectConnection, Q_ARG(QVariant, value));
+        else
+            method.invoke(root, Qt::DirectConnection, QGenericArgument(value.typeName(), value.constData()));
+        return;
+    }
+}
+
+void MoviePlayer::GotoFrame(int frame)
+{
+    callMovie("gotoFrame", frame);
+}
+
+void MoviePlayer::TCallFrame(const QString& target, int frame)
+{
+    if (target == u"_root"_s || target == u"/"_s)
+        callMovie("callFrame", frame);
+}
+
+void MoviePlayer::Play()
+{
+    callMovie("play");
+}
+
+void MoviePlayer::Stop()
+{
+    callMovie("stop");
+}
+
+QObject* MoviePlayer::findControl(const QString& name) const
+{
+    return FindItem(rootObject(), name);
+}
+
+void MoviePlayer::forwardCommand(const QString& command, const QString& args)
+{
+    Q_EMIT fsCommand(command, args);
+}
+
+void MoviePlayer::clearMovie()
+{
+    m_movie.clear();
+    m_builtIn = false;
+    m_runtime->stopSounds();
+    // An empty player shows the white of its panel; a movie plays on black.
+    setClearColor(Qt::white);
+    setSource(QUrl());
+    // Component caches would otherwise keep serving an edited movie file of the same name.
+    engine()->clearComponentCache();
+}
+
+} // namespace lumoro

@@ -1,0 +1,134 @@
+#include "player/movie_runtime.h"
+
+#include "content/content_paths.h"
+#include "content/text_codec.h"
+#include "content/text_encoding.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QVariantMap>
+#include <QXmlStreamReader>
+
+using namespace Qt::StringLiterals;
+
+namespace lumoro {
+
+namespace {
+
+QByteArray ReadFile(const QString& address)
+{
+    const QString path = MovieAddressToPath(address);
+    if (path.isEmpty())
+        return {};
+    QFile file(ResolveContentPath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+QString MovieAddressToPath(const QString& address)
+{
+    static const QRegularExpression drive(u"^([A-Za-z])[|:][/\\\\]"_s);
+    QString rest = address.trimmed();
+    if (rest.startsWith(u"file:///"_s, Qt::CaseInsensitive))
+        rest = rest.mid(8);
+    else if (rest.contains(u"://"_s))
+        return {};
+    else if (!rest.startsWith(u'/') && !drive.match(rest).hasMatch())
+        return {};
+    rest.replace(u'\\', u'/');
+    if (const QRegularExpressionMatch match = drive.match(rest); match.hasMatch())
+        return match.captured(1) + u":/"_s + rest.mid(match.capturedLength());
+    // "file:///" + "opt/lumoro/..." is the root-relative form of a "/"-rooted system.
+    return rest.startsWith(u'/') ? rest : u"/"_s + rest;
+}
+
+MovieRuntime::MovieRuntime(QObject* parent)
+    : QObject(parent)
+{ }
+
+MovieRuntime::~MovieRuntime()
+{
+    if (m_engine != nullptr && m_ownChannel != 0)
+        m_engine->freeChannel(m_ownChannel);
+}
+
+void MovieRuntime::setAudio(AudioEngine* engine, AudioChannel* channel)
+{
+    if (m_engine != nullptr && m_ownChannel != 0)
+        m_engine->freeChannel(m_ownChannel);
+    m_ownChannel = 0;
+    m_engine = engine;
+    m_sharedChannel = channel;
+}
+
+bool MovieRuntime::playSound(const QString& address)
+{
+    if (m_engine == nullptr)
+        return false;
+    const QString path = MovieAddressToPath(address);
+    if (path.isEmpty()) {
+        m_engine->stop(channel());
+        return false;
+    }
+    return PlaySoundFile(*m_engine, channel(), ResolveContentPath(path)) != 0;
+}
+
+void MovieRuntime::stopSounds()
+{
+    if (m_engine != nullptr)
+        m_engine->stop(channel());
+}
+
+QString MovieRuntime::readXml(const QString& address) const
+{
+    const QByteArray bytes = ReadFile(address);
+    return bytes.isEmpty() ? QString() : DecodeTextFile(bytes);
+}
+
+QVariantList MovieRuntime::readXmlRecords(const QString& address) const
+{
+    const QString text = readXml(address);
+    if (text.isEmpty())
+        return {};
+    QXmlStreamReader reader(text);
+    QVariantList records;
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (depth != 2)
+                continue;
+            QVariantMap record;
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+                record.insert(attribute.name().toString(), attribute.value().toString());
+            record.insert(u"tag"_s, reader.name().toString());
+            records.append(record);
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    // A file that breaks off keeps the records read before the fault; a file that is not XML at
+    // all gives none.
+    return reader.hasError() && records.isEmpty() ? QVariantList() : records;
+}
+
+QString MovieRuntime::decodeText(const QString& stored) const
+{
+    return DecodeSafeText(stored);
+}
+
+QUrl MovieRuntime::fileUrl(const QString& address) const
+{
+    const QString path = MovieAddressToPath(address);
+    if (path.isEmpty())
+        return {};
+    const QString resolved = ResolveContentPath(path);
+    return QFileInfo(resolved).isFile() ? QUrl::fromLocalFile(resolved) : QUrl();
+}
+
+} // namespace lumoro

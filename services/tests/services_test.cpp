@@ -1,0 +1,71 @@
+// The shared services: prompts, the general error report and pauses.
+#include "services/error_report.h"
+#include "services/pause.h"
+#include "services/prompt.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace lumoro {
+namespace {
+
+TEST(PromptTest, ContentLineBreaksBecomeLineBreaks)
+{
+    EXPECT_EQ(PromptDisplayText(u"一\r\r二"_s), u"一\n\n二"_s);
+    EXPECT_EQ(PromptDisplayText(u"一\r\n二\n三"_s), u"一\n二\n三"_s);
+}
+
+TEST(ErrorReportTest, ThrownErrorsBecomeOneErrorBox)
+{
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(Guarded(prompt, [] { throw AppError(u"时间格式错误"_s, u"课文说明！"_s); }));
+    EXPECT_FALSE(Guarded(prompt, [] { throw AppError(u"没有标题"_s); }));
+    EXPECT_FALSE(Guarded(prompt, [] { throw std::runtime_error("disk full"); }));
+    EXPECT_TRUE(Guarded(prompt, [] {}));
+
+    const QList<PromptRequest> expected {
+        { PromptKind::Error, u"时间格式错误"_s, u"课文说明！"_s, PromptIcon::Error },
+        { PromptKind::Error, u"没有标题"_s, GeneralErrorTitle(), PromptIcon::Error },
+        { PromptKind::Error, u"disk full"_s, GeneralErrorTitle(), PromptIcon::Error },
+    };
+    EXPECT_EQ(prompt.shown(), expected);
+}
+
+TEST(ScriptedPromptTest, AnswersFromTheScriptThenTheDefault)
+{
+    ScriptedPrompt prompt;
+    prompt.answerNext(false);
+    prompt.setDefaultAnswer(true);
+    EXPECT_FALSE(prompt.question(u"a"_s, u"t"_s));
+    EXPECT_TRUE(prompt.okCancel(u"b"_s, u"t"_s));
+    ASSERT_EQ(prompt.shown().size(), 2);
+    EXPECT_EQ(prompt.shown()[1].kind, PromptKind::OkCancel);
+}
+
+// The pause itself has to take real time: it is what is under test. Kept to a few milliseconds.
+TEST(EventLoopPauseTest, KeepsTimersRunningAndDropsInput)
+{
+    QLineEdit edit;
+    edit.show();
+    bool timerRan = false;
+    QTimer::singleShot(0, &edit, [&] {
+        timerRan = true;
+        QCoreApplication::postEvent(
+            &edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s));
+    });
+    EventLoopPause pause;
+    pause.wait(30);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(timerRan);
+    EXPECT_EQ(edit.text(), QString());
+}
+
+} // namespace
+} // namespace lumoro

@@ -1,0 +1,34 @@
+#include "widgets/activity_window.h"
+
+#include "services/error_report.h"
+#include "services/program_state.h"
+
+#include <QShowEvent>
+
+namespace lumoro {
+
+ActivityWindow::ActivityWindow(ProgramState& state, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+    , m_state(state)
+{ }
+
+void ActivityWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        Guarded(m_state.prompt(), [this] { FormShow(); });
+}
+
+void ActivityWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    Guarded(m_state.prompt(), [this] { FormClose(); });
+}
+
+void ActivityWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Guarded(m_state.prompt(), [this] { FormResize(); });
+}
+
+} // namespace lumoro

@@ -1,0 +1,75 @@
+// The typed-answer rules of the drills, as tables of what the pupil typed against the stored word.
+#include "widgets/typed_answer.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace lumoro {
+namespace {
+
+struct Case
+{
+    QString typed;
+    QString expected;
+    bool plain; // PlainAnswerRule
+    bool practice; // NewWordPracticeRule
+    bool spelling; // WordSpellingRule
+    bool memorising; // EasyMemorisingRule
+};
+
+TEST(TypedAnswerTest, RulesAgainstExpectedWords)
+{
+    const Case cases[] = {
+        { u"apple"_s, u"apple"_s, true, true, true, true },
+        { u"  APPLE "_s, u"Apple"_s, true, true, true, true },
+        // A final mark in the stored word: only the stripping rules let it go.
+        { u"good morning"_s, u"Good morning."_s, false, true, true, true },
+        { u"Good morning."_s, u"Good morning."_s, true, true, true, true },
+        { u"how are you"_s, u"How are you?"_s, false, true, true, true },
+        { u"how are you？"_s, u"How are you?"_s, false, true, true, true },
+        // The typographic apostrophe is removed, the typed ASCII one is not.
+        { u"lets go"_s, u"Let\u2019s go"_s, false, true, true, true },
+        { u"let's go"_s, u"Let\u2019s go"_s, false, false, false, false },
+        { u"let's go"_s, u"Let's go"_s, true, true, true, true },
+        // Spaces inside the typed text: only word spelling collapses a double space.
+        { u"good  morning"_s, u"good morning"_s, false, false, true, false },
+        { u"good 。 morning"_s, u"good morning"_s, false, false, true, false },
+        // Trimming comes before the marks go: a space left in front of a removed mark stays.
+        { u"apple ."_s, u"apple"_s, false, false, false, false },
+        { u"apple……"_s, u"apple"_s, false, true, true, true },
+        { u"\u3000apple\u3000"_s, u"apple"_s, true, true, true, true },
+        { u"applе"_s, u"apple"_s, false, false, false, false }, // Cyrillic "е"
+        { QString(), u"apple"_s, false, false, false, false },
+        { u"."_s, QString(), false, true, true, true },
+    };
+    for (const Case& c : cases) {
+        const std::string label = c.typed.toStdString() + " | " + c.expected.toStdString();
+        EXPECT_EQ(AnswerMatches(c.typed, c.expected, PlainAnswerRule()), c.plain) << label;
+        EXPECT_EQ(AnswerMatches(c.typed, c.expected, NewWordPracticeRule()), c.practice) << label;
+        EXPECT_EQ(AnswerMatches(c.typed, c.expected, WordSpellingRule()), c.spelling) << label;
+        EXPECT_EQ(AnswerMatches(c.typed, c.expected, EasyMemorisingRule()), c.memorising) << label;
+    }
+}
+
+TEST(TypedAnswerTest, ExpectedSideIsNotTrimmed)
+{
+    // A stored word with a stray space never matches a trimmed answer.
+    EXPECT_FALSE(AnswerMatches(u"apple"_s, u"apple "_s, NewWordPracticeRule()));
+    EXPECT_EQ(NormaliseAnswer(u" A. "_s, NewWordPracticeRule().expected), u" a "_s);
+    EXPECT_EQ(NormaliseAnswer(u" A. "_s, NewWordPracticeRule().typed), u"a"_s);
+}
+
+TEST(TypedAnswerTest, MarksGoInTheirOrder)
+{
+    // Removing "。" joins two spaces; collapsing runs after every mark is gone, in one pass.
+    EXPECT_EQ(NormaliseAnswer(u"a 。 b"_s, WordSpellingRule().typed), u"a b"_s);
+    EXPECT_EQ(NormaliseAnswer(u"a    b"_s, WordSpellingRule().typed), u"a  b"_s);
+    AnswerForm ordered { false, { u"ab"_s, u"x"_s }, false };
+    EXPECT_EQ(NormaliseAnswer(u"axb"_s, ordered), u"ab"_s);
+    AnswerForm reversed { false, { u"x"_s, u"ab"_s }, false };
+    EXPECT_EQ(NormaliseAnswer(u"axb"_s, reversed), QString());
+}
+
+} // namespace
+} // namespace lumoro

@@ -1,0 +1,61 @@
+#include "widgets/typed_answer.h"
+
+using namespace Qt::StringLiterals;
+
+namespace lumoro {
+
+QString NormaliseAnswer(const QString& text, const AnswerForm& form)
+{
+    QString result = (form.trim ? text.trimmed() : text).toLower();
+    for (const QString& mark : form.removedMarks)
+        result.remove(mark);
+    if (form.collapseDoubleSpaces)
+        result.replace(u"  "_s, u" "_s);
+    return result;
+}
+
+bool AnswerMatches(const QString& typed, const QString& expected, const AnswerRule& rule)
+{
+    return NormaliseAnswer(typed, rule.typed) == NormaliseAnswer(expected, rule.expected);
+}
+
+const AnswerRule& PlainAnswerRule()
+{
+    static const AnswerRule rule { { true, {}, false }, { false, {}, false } };
+    return rule;
+}
+
+const AnswerRule& NewWordPracticeRule()
+{
+    static const QStringList marks { u"？"_s, u"?"_s, u"!"_s, u"！"_s, u"。"_s, u"."_s, u"\u3000"_s,
+        u"\u2019"_s, u"·"_s, u"…"_s };
+    static const AnswerRule rule { { true, marks, false }, { false, marks, false } };
+    return rule;
+}
+
+const AnswerRule& WordSpellingRule()
+{
+    static const AnswerRule rule { { true,
+                                       { u"……"_s, u"？"_s, u"?"_s, u"!"_s, u"！"_s, u"。"_s, u"."_s,
+                                           u"\u3000"_s, u"\u2019"_s, u"·"_s, u"…"_s },
+                                       true },
+        { false,
+            { u"…"_s, u"？"_s, u"?"_s, u"!"_s, u"！"_s, u"。"_s, u"."_s, u"\u3000"_s, u"\u2019"_s, u"·"_s },
+            false } };
+    return rule;
+}
+
+const AnswerRule& EasyMemorisingRule()
+{
+    static const AnswerRule rule {
+        { true,
+            { u"？"_s, u"?"_s, u"!"_s, u"！"_s, u"。"_s, u"."_s, u"\u3000"_s, u"\u2019"_s, u"·"_s, u"…"_s },
+            false },
+        { false,
+            { u"…"_s, u"？"_s, u"?"_s, u"!"_s, u"！"_s, u"。"_s, u"."_s, u"\u3000"_s, u"\u2019"_s, u"·"_s },
+            false }
+    };
+    return rule;
+}
+
+} // namespace lumoro
