@@ -10,6 +10,11 @@
 // Movies reach the program only through the runtime object `Movie` (movie_runtime.h) and import
 // their shared pieces with `import Lumoro.Movies`.
 //
+// A movie's command reaches the host queued, once the movie's own handler has returned: the host
+// may answer it by loading another movie, and a movie must never be destroyed while its handler
+// runs. For the same reason a replaced movie leaves the scene at once but is deleted from the
+// event loop.
+//
 // Every movie of the program is also built in: a movie file that is missing, or that is not a
 // movie document (an old Flash file starts with "FWS", "CWS" or "ZWS"), plays the built-in movie
 // of the same file name. A movie that still cannot be shown leaves the player empty, without a
@@ -17,6 +22,10 @@
 
 #include "audio/audio_engine.h"
 
+#include <QList>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QString>
 
@@ -29,6 +38,7 @@ class MoviePlayer : public QQuickWidget
     Q_OBJECT
 public:
     explicit MoviePlayer(QWidget* parent = nullptr);
+    ~MoviePlayer() override;
 
     // Where the movie's sounds play (see MovieRuntime::setAudio); silent until set.
     void setAudio(AudioEngine* engine, AudioChannel* channel = nullptr);
@@ -41,6 +51,8 @@ public:
     QString movie() const { return m_movie; }
     // True when the movie shown is the built-in one standing in for the file.
     bool playsBuiltIn() const { return m_builtIn; }
+    // The root item of the movie shown; nullptr when the player is empty.
+    QQuickItem* movieRoot() const { return m_root; }
 
     void SetVariable(const QString& name, const QString& value);
     // The value of a declared variable; empty when the movie has no such variable.
@@ -67,12 +79,20 @@ private Q_SLOTS:
 
 private:
     bool showDocument(const QByteArray& document, const QUrl& base);
+    // Puts `item` (nullptr: nothing) on the scene and retires the movie shown before.
+    void replaceMovie(QQuickItem* item, QQmlComponent* component, const QUrl& base);
     void callMovie(const char* function, const QVariant& argument = {});
     void clearMovie();
 
     MovieRuntime* m_runtime = nullptr;
     QString m_movie;
     bool m_builtIn = false;
+    QPointer<QQuickItem> m_root;
+    QPointer<QQmlComponent> m_component;
+    // The scene's root while no movie plays (the widget deletes a root it lets go of at once).
+    QQuickItem* m_blank = nullptr;
+    // Replaced movies waiting for the event loop to delete them.
+    QList<QPointer<QObject>> m_retired;
 };
 
 } // namespace lumoro

@@ -6,6 +6,7 @@
 #include "player/movie_player.h"
 #include "player/movie_runtime.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
@@ -50,6 +51,8 @@ protected:
         EXPECT_NE(control, nullptr) << name.toStdString();
         if (control != nullptr)
             QMetaObject::invokeMethod(control, "click");
+        // Commands reach the host queued, after the movie's handler.
+        QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
         QList<Command> sent;
         for (const QList<QVariant>& call : spy)
             sent.append({ call.at(0).toString(), call.at(1).toString() });
@@ -104,8 +107,8 @@ TEST_F(MovieFixture, EveryShippedMovieIsBuiltInLoadsAndDeclaresItsVariables)
         const QString file = QString::fromUtf16(movie.file);
         SCOPED_TRACE(file.toStdString());
         load(file);
-        ASSERT_NE(player.rootObject(), nullptr);
-        EXPECT_EQ(player.rootObject()->metaObject()->indexOfSignal("fsCommand(QString,QString)") >= 0, true);
+        ASSERT_NE(player.movieRoot(), nullptr);
+        EXPECT_EQ(player.movieRoot()->metaObject()->indexOfSignal("fsCommand(QString,QString)") >= 0, true);
         for (const QString& variable : movie.variables) {
             player.SetVariable(variable, u"v-"_s + variable);
             EXPECT_EQ(player.GetVariable(variable), u"v-"_s + variable) << variable.toStdString();
@@ -271,9 +274,9 @@ TEST_F(MovieFixture, FlashFilesAndMissingFilesPlayTheBuiltInMovieOfTheirName)
     EXPECT_FALSE(player.playsBuiltIn());
     // No built-in movie of that name, or a document that does not build: an empty player.
     EXPECT_FALSE(player.PutMovie(dir.filePath(u"zm.dat"_s)));
-    EXPECT_EQ(player.rootObject(), nullptr);
+    EXPECT_EQ(player.movieRoot(), nullptr);
     EXPECT_FALSE(player.PutMovie(TestData(u"broken.dat"_s)));
-    EXPECT_EQ(player.rootObject(), nullptr);
+    EXPECT_EQ(player.movieRoot(), nullptr);
     EXPECT_EQ(player.movie(), QString());
 }
 
