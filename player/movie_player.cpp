@@ -95,13 +95,12 @@ bool MoviePlayer::PutMovie(const QString& path)
     const QByteArray own = QFileInfo(resolved).isFile() ? ReadWhole(resolved) : QByteArray();
     const QUrl ownBase = QUrl::fromLocalFile(QFileInfo(resolved).absoluteFilePath());
     bool builtIn = false;
-    if (!IsMovieDocument(own)) {
+    if (!IsMovieDocument(own) || !showDocument(own, ownBase)) {
+        // Missing, an old Flash file, or a document that does not build: the program's own movie.
         const QString stand = BuiltInMovie(QFileInfo(path).fileName());
         if (stand.isEmpty() || !showDocument(ReadWhole(stand), QUrl(u"qrc"_s + stand)))
             return false;
         builtIn = true;
-    } else if (!showDocument(own, ownBase)) {
-        return false;
     }
     m_movie = path;
     m_builtIn = builtIn;

@@ -15,9 +15,9 @@
 // runs. For the same reason a replaced movie leaves the scene at once but is deleted from the
 // event loop.
 //
-// Every movie of the program is also built in: a movie file that is missing, or that is not a
-// movie document (an old Flash file starts with "FWS", "CWS" or "ZWS"), plays the built-in movie
-// of the same file name. A movie that still cannot be shown leaves the player empty, without a
+// Every movie of the program is also built in: a movie file that is missing, that is not a movie
+// document (an old Flash file starts with "FWS", "CWS" or "ZWS") or whose document does not build
+// (a fault in it, a root that is not an item), plays the built-in movie of the same file name. A movie that still cannot be shown leaves the player empty, without a
 // message.
 
 #include "audio/audio_engine.h"

@@ -256,10 +256,12 @@ TEST_F(MovieFixture, LoudspeakersPlayTheSoundTheProgramHandedOver)
 
 // --- The player --------------------------------------------------------------------------------
 
-TEST_F(MovieFixture, FlashFilesAndMissingFilesPlayTheBuiltInMovieOfTheirName)
+TEST_F(MovieFixture, FlashFilesBrokenDocumentsAndMissingFilesPlayTheBuiltInMovieOfTheirName)
 {
+    const QByteArray broken = "import QtQuick\nItem { this is not a movie";
+    const QByteArray notAnItem = "import QtQml\nQtObject { signal fsCommand(string command, string args) }";
     for (const QByteArray& flash :
-        { QByteArray("FWS\x09rest"), QByteArray("CWS\x0a"), QByteArray("ZWS\x0d") }) {
+        { QByteArray("FWS\x09rest"), QByteArray("CWS\x0a"), QByteArray("ZWS\x0d"), broken, notAnItem }) {
         QFile file(dir.filePath(u"sysdcxx.dat"_s));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(flash);
