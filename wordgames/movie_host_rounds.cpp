@@ -130,6 +130,8 @@ void MovieHost::showMemoriseWord()
     MoviePlayer& movie = m_site.moviePlayer();
     movie.SetVariable(u"str_read"_s, m_readMode);
     movie.SetVariable(u"str_word"_s, m_pool.currentEnglish());
+    // The movie shows the meaning once the pupil has said whether the word was remembered.
+    movie.SetVariable(u"str_chinese"_s, m_pool.currentChinese());
     movie.SetVariable(u"str_hanzi"_s, soundUrl(m_pool.currentChinese()));
     movie.SetVariable(u"str_yingyu"_s, soundUrl(m_pool.currentEnglish()));
     movie.TCallFrame(u"_root"_s, 1);
