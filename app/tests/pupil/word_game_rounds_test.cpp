@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QProgressBar>
+#include <QQuickItem>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -97,13 +98,21 @@ TEST_F(WordGameRounds, MemorisingBringsForgottenWordsBackAndMarksThemAsNewWords)
     ASSERT_EQ(movieShown(), u"regjy.txt"_s);
     EXPECT_EQ(movieVariable(u"txttotal"_s), u"4"_s);
     EXPECT_EQ(movieVariable(u"str_word"_s), u"hello"_s);
+    // The meaning waits for the pupil's answer.
+    QQuickItem* meaning = movieControl(u"lbl_meaning"_s);
+    ASSERT_NE(meaning, nullptr);
+    EXPECT_EQ(meaning->opacity(), 0.0);
 
     clickMovie(u"btnnorember"_s);
+    EXPECT_EQ(meaning->opacity(), 1.0);
+    EXPECT_EQ(meaning->property("text").toString(), u"你好"_s);
     EXPECT_EQ(progress()[0], u"hello://1"_s); // a new word, but no answer counted
     for (const QString& word : { u"ruler"_s, u"pencil"_s, u"eraser"_s, u"hello"_s }) {
         fire(host().tim_word_rember);
         EXPECT_EQ(movieVariable(u"str_word"_s), word);
+        EXPECT_EQ(meaning->opacity(), 0.0);
         clickMovie(u"btnrember"_s);
+        EXPECT_EQ(meaning->opacity(), 1.0);
     }
     fire(host().tim_word_rember);
     EXPECT_EQ(prompt.last(), (PromptRequest { PromptKind::Info, kAllKnown, u"学习说明！"_s }));
@@ -144,6 +153,8 @@ TEST_F(WordGameRounds, ListeningCountsEveryAnswerWithoutShowingTheWordAskedFor)
         if (word != u"hello"_s)
             fire(host().tim_word_lessonchoice);
         EXPECT_EQ(movieVariable(u"txtspeek"_s), word);
+        QQuickItem* heard = movieControl(u"lbl_heard"_s);
+        ASSERT_NE(heard, nullptr);
         if (word == u"pencil"_s) {
             clickMovie(u"chk_autosz"_s); // this one is not put into the new-word book
             clickMovie(option(false));
@@ -151,7 +162,11 @@ TEST_F(WordGameRounds, ListeningCountsEveryAnswerWithoutShowingTheWordAskedFor)
         }
         if (word == u"eraser"_s)
             clickMovie(option(false));
+        // Written under the loudspeaker only once found: before, it would be read, not heard.
+        EXPECT_EQ(heard->opacity(), 0.0);
         clickMovie(option(true));
+        EXPECT_EQ(heard->opacity(), 1.0);
+        EXPECT_EQ(heard->property("text").toString(), word);
     }
     fire(host().tim_word_lessonchoice);
     EXPECT_EQ(prompt.last().title, u"听音练习说明！"_s);
