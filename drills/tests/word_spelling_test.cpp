@@ -168,7 +168,7 @@ TEST_F(WordSpellingTest, HintShrinksAwayAndCountsNothingWhileTheAddButtonMarks)
     ASSERT_GT(fullHeight, 0);
     EXPECT_EQ(drill->lblwordhint->geometry().bottom() + 1, drill->txtword->y());
     int ticks = 0;
-    while (drill->timhint.isActive() && ticks < 10000) {
+    while (drill->page->hintTimer.isActive() && ticks < 10000) {
         drill->timhintTimer();
         ++ticks;
     }
@@ -201,7 +201,7 @@ TEST_F(WordSpellingTest, NoOnTheLastWordClosesAndALessonWithoutWordsOpensNothing
     open();
     prompt.answerNext(false);
     for (int i = 0; i < 2; ++i) {
-        type(drill->words().English[drill->wordIndex()]);
+        type(drill->run().current().English);
         drill->txtwordKeyUp(Qt::Key_Return);
     }
     EXPECT_FALSE(drill->isVisible());

@@ -1,0 +1,129 @@
+#include "widgets/choice_options.h"
+
+#include "services/error_report.h"
+#include "widgets/activity_style.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace lumoro {
+
+ChoiceOptions::ChoiceOptions(Prompt& prompt, QWidget* parent)
+    : QWidget(parent)
+    , m_prompt(prompt)
+    , m_group(new QButtonGroup(this))
+{
+    setObjectName(u"pnl_choice"_s);
+    const char letters[] = { 'a', 'b', 'c', 'd' };
+    for (int i = 0; i < 4; ++i) {
+        const QString letter = QString(QLatin1Char(letters[i]));
+        rb[size_t(i)] = StyledRadio(this, u"rb"_s + letter);
+        m_group->addButton(rb[size_t(i)], i);
+        lbl[size_t(i)] = StyledLabel(this, u"lbl"_s + letter, QString(), "option");
+        lbl[size_t(i)]->setCursor(Qt::PointingHandCursor);
+        lbl[size_t(i)]->setAttribute(Qt::WA_Hover);
+        lbl[size_t(i)]->installEventFilter(this);
+        connect(rb[size_t(i)], &QRadioButton::toggled, this, [this, i](bool checked) {
+            if (checked)
+                Guarded(m_prompt, [this, i] { rbaClick(i); });
+        });
+    }
+}
+
+void ChoiceOptions::setOptions(const QStringList& options)
+{
+    m_count = int(qMin<qsizetype>(options.size(), 4));
+    m_group->setExclusive(false);
+    for (QRadioButton* option : rb)
+        option->setChecked(false);
+    m_group->setExclusive(true);
+    for (int k = 0; k < 4; ++k) {
+        const bool used = k < m_count;
+        rb[size_t(k)]->setVisible(used);
+        lbl[size_t(k)]->setVisible(used);
+        lbl[size_t(k)]->setText(used ? u"　"_s + options[k] : QString());
+        restyle(lbl[size_t(k)], "correct", false);
+    }
+    setEnabled(true);
+}
+
+void ChoiceOptions::markCorrect(int option)
+{
+    for (int k = 0; k < 4; ++k)
+        restyle(lbl[size_t(k)], "correct", k == option);
+}
+
+void ChoiceOptions::rbaClick(int option)
+{
+    if (option < 0 || option >= m_count)
+        return;
+    if (onChosen)
+        onChosen(option);
+}
+
+void ChoiceOptions::lblaClick(int option)
+{
+    if (option < 0 || option >= m_count || !isEnabled())
+        return;
+    rb[size_t(option)]->setChecked(true);
+}
+
+void ChoiceOptions::lblaMouseEnter(int option)
+{
+    restyle(lbl[size_t(option)], "hover", true);
+}
+
+void ChoiceOptions::lblaMouseLeave(int option)
+{
+    restyle(lbl[size_t(option)], "hover", false);
+}
+
+void ChoiceOptions::restyle(QLabel* label, const char* property, bool on)
+{
+    if (label->property(property).toBool() == on)
+        return;
+    label->setProperty(property, on);
+    label->style()->unpolish(label);
+    label->style()->polish(label);
+}
+
+bool ChoiceOptions::eventFilter(QObject* watched, QEvent* event)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (watched != lbl[size_t(i)])
+            continue;
+        if (event->type() == QEvent::MouseButtonRelease)
+            Guarded(m_prompt, [this, i] { lblaClick(i); });
+        else if (event->type() == QEvent::Enter)
+            lblaMouseEnter(i);
+        else if (event->type() == QEvent::Leave)
+            lblaMouseLeave(i);
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChoiceOptions::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutRows();
+}
+
+void ChoiceOptions::layoutRows()
+{
+    const int rowHeight = height() / 4;
+    for (int i = 0; i < 4; ++i) {
+        const QSize radio = rb[size_t(i)]->sizeHint();
+        rb[size_t(i)]->setGeometry(
+            12, i * rowHeight + (rowHeight - radio.height()) / 2, radio.width(), radio.height());
+        lbl[size_t(i)]->setGeometry(
+            radio.width() + 20, i * rowHeight, qMax(0, width() - radio.width() - 24), rowHeight);
+    }
+}
+
+} // namespace lumoro
