@@ -1,6 +1,7 @@
 #include "widgets/choice_options.h"
 
 #include "services/error_report.h"
+#include "services/program_state.h"
 #include "widgets/activity_style.h"
 
 #include <QButtonGroup>
@@ -8,16 +9,26 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace lumoro {
 
-ChoiceOptions::ChoiceOptions(Prompt& prompt, QWidget* parent)
+ChoiceOptions::ChoiceOptions(ProgramState& state, QWidget* parent)
     : QWidget(parent)
-    , m_prompt(prompt)
+    , m_state(state)
+    , m_prompt(state.prompt())
     , m_group(new QButtonGroup(this))
+    , m_judgementTimer(new QTimer(this))
 {
+    imgjudge = new QLabel(this);
+    imgjudge->setObjectName(u"imgjudge"_s);
+    imgjudge->setScaledContents(true);
+    imgjudge->hide();
+    m_judgementTimer->setInterval(1500);
+    m_judgementTimer->setSingleShot(true);
+    connect(m_judgementTimer, &QTimer::timeout, imgjudge, &QWidget::hide);
     setObjectName(u"pnl_choice"_s);
     const char letters[] = { 'a', 'b', 'c', 'd' };
     for (int i = 0; i < 4; ++i) {
@@ -49,7 +60,21 @@ void ChoiceOptions::setOptions(const QStringList& options)
         lbl[size_t(k)]->setText(used ? u"　"_s + options[k] : QString());
         restyle(lbl[size_t(k)], "correct", false);
     }
+    imgjudge->hide();
     setEnabled(true);
+}
+
+void ChoiceOptions::showJudgement(int option, bool right)
+{
+    if (option < 0 || option >= m_count)
+        return;
+    imgjudge->setPixmap(JudgementPicture(m_state, right));
+    const QRect row = lbl[size_t(option)]->geometry();
+    const int side = qMin(40, row.height());
+    imgjudge->setGeometry(width() - side - 4, row.y() + (row.height() - side) / 2, side, side);
+    imgjudge->show();
+    imgjudge->raise();
+    m_judgementTimer->start();
 }
 
 void ChoiceOptions::markCorrect(int option)

@@ -13,16 +13,18 @@
 class QButtonGroup;
 class QLabel;
 class QRadioButton;
+class QTimer;
 
 namespace lumoro {
 
 class Prompt;
+struct ProgramState;
 
 class ChoiceOptions final : public QWidget
 {
     Q_OBJECT
 public:
-    ChoiceOptions(Prompt& prompt, QWidget* parent);
+    ChoiceOptions(ProgramState& state, QWidget* parent);
 
     // The rows' captions (an option shows as "　" + text); rows past the list are hidden, and no
     // row is chosen.
@@ -30,6 +32,9 @@ public:
     int optionCount() const { return m_count; }
     // The row shown as the right answer (red) until the next setOptions; -1: none.
     void markCorrect(int option);
+    // A tick (right) or a cross (wrong) at the end of the chosen row for 1500 ms, as the games show
+    // their answers.
+    void showJudgement(int option, bool right);
 
     // Runs through the general error report when the pupil chooses a row.
     std::function<void(int option)> onChosen;
@@ -42,6 +47,7 @@ public:
 
     std::array<QRadioButton*, 4> rb {};
     std::array<QLabel*, 4> lbl {};
+    QLabel* imgjudge = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,8 +57,10 @@ private:
     void restyle(QLabel* label, const char* property, bool on);
     void layoutRows();
 
+    ProgramState& m_state;
     Prompt& m_prompt;
     QButtonGroup* m_group = nullptr;
+    QTimer* m_judgementTimer = nullptr;
     int m_count = 0;
 };
 

@@ -107,7 +107,7 @@ void TypedAnswerPage::connectTimers()
     connect(&emptyTimer, &QTimer::timeout, this, guard(&TypedAnswerPage::emptyNoticeTimer));
     connect(&judgementTimer, &QTimer::timeout, this, [this] { hideJudgement(); });
     connect(&hintTimer, &QTimer::timeout, this, guard(&TypedAnswerPage::hintTimerTimer));
-    connect(&noticeTimer, &QTimer::timeout, notice, &QWidget::hide);
+    connect(&noticeTimer, &QTimer::timeout, this, &TypedAnswerPage::hideNotice);
 }
 
 bool TypedAnswerPage::eventFilter(QObject* watched, QEvent* event)
@@ -187,6 +187,12 @@ void TypedAnswerPage::showNotice(const QString& text, int milliseconds)
     notice->show();
     notice->raise();
     noticeTimer.start(milliseconds);
+}
+
+void TypedAnswerPage::hideNotice()
+{
+    noticeTimer.stop();
+    notice->hide();
 }
 
 void TypedAnswerPage::startHint(const QString& word)
@@ -302,12 +308,19 @@ void TypedAnswerPage::layoutPage()
     txtword->setGeometry(box);
     lblinfo->setGeometry(box.x(), box.bottom() + 1 + 8, qMax(boxWidth, 420), 30);
 
-    // The rule line just above the box, its link at the box's right end.
+    // The rule line just above the box, its link at the box's right end. A rule longer than the
+    // box reaches further left rather than being cut.
     const QSize link = ruleLink->sizeHint();
     const int ruleHeight = qMax(ruleLine->sizeHint().height(), link.height());
     const int ruleTop = box.y() - 4 - ruleHeight;
-    ruleLine->setGeometry(box.x(), ruleTop, qMax(0, boxWidth - link.width() - 6), ruleHeight);
-    ruleLink->setGeometry(box.right() + 1 - link.width(), ruleTop, link.width(), ruleHeight);
+    const int linkLeft = box.right() + 1 - link.width();
+    ruleLine->ensurePolished();
+    int widestRule = 0;
+    for (const QString& rule : std::as_const(m_rules))
+        widestRule = qMax(widestRule, ruleLine->fontMetrics().horizontalAdvance(rule) + 4);
+    const int ruleWidth = qMin(qMax(boxWidth - link.width() - 6, widestRule), qMax(0, linkLeft - 6 - 8));
+    ruleLine->setGeometry(linkLeft - 6 - ruleWidth, ruleTop, ruleWidth, ruleHeight);
+    ruleLink->setGeometry(linkLeft, ruleTop, link.width(), ruleHeight);
 
     // The judgement pictures 10 pixels right of the box, centred on it.
     const QRect picture(

@@ -75,6 +75,7 @@ public:
     void hideJudgement();
     // The drill's own notice beside (or, in a narrow window, under) the box for `milliseconds`.
     void showNotice(const QString& text, int milliseconds);
+    void hideNotice();
     // The word in large letters above the box, shrinking away 1 pixel every 15 ms; the rule line
     // gives way to it meanwhile.
     void startHint(const QString& word);

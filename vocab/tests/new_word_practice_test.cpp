@@ -83,7 +83,8 @@ TEST_F(NewWordPracticeTest, JudgesAgainstMarksAndApostrophes)
         { u"How are you?"_s, u"  HOW ARE YOU "_s, Judge::Enter, true },
         { u"How are you?"_s, u"how are you"_s, Judge::Button, false },
         { u"Let\u2019s go"_s, u"lets go"_s, Judge::Enter, true },
-        { u"Let\u2019s go"_s, u"let's go"_s, Judge::Enter, false },
+        { u"Let\u2019s go"_s, u"let's go"_s, Judge::Enter,
+            true }, // the keyboard's apostrophe is the course's
         { u"apple"_s, u" Apple "_s, Judge::Button, true },
         { u"apple"_s, u"Apple"_s, Judge::Typing, true },
     };
