@@ -177,12 +177,12 @@ void Tfrm_WordPinXie::btn_wordsndClick()
 
 void Tfrm_WordPinXie::Label1Click()
 {
-    rb_chinese->setChecked(true);
+    page->rb_chinese->setChecked(true);
 }
 
 void Tfrm_WordPinXie::Label2Click()
 {
-    rb_english->setChecked(true);
+    page->rb_english->setChecked(true);
 }
 
 void Tfrm_WordPinXie::btnhintClick()

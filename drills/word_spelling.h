@@ -60,19 +60,9 @@ public:
     // --- Elements (the page's, under the names this drill knows them by) ----------------------
     TypedAnswerPage* page = nullptr;
     QWidget* pnlwordmain = nullptr;
-    QLabel* lblchinese = nullptr;
-    QToolButton* btn_wordsnd = nullptr;
-    QRadioButton* rb_chinese = nullptr;
-    QLabel* Label1 = nullptr;
-    QRadioButton* rb_english = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* lblstate = nullptr;
     QLabel* lblwordhint = nullptr;
     QLabel* lblinfohint = nullptr;
     QToolButton* btninfohint = nullptr;
-    QLineEdit* txtword = nullptr;
-    QLabel* lblinfo = nullptr;
-    QLabel* imgwrong = nullptr;
     QPushButton* btnhint = nullptr;
     QPushButton* btnfav = nullptr;
     QPushButton* btnclear = nullptr;

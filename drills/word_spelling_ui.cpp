@@ -25,19 +25,9 @@ void Tfrm_WordPinXie::buildElements()
     page = new TypedAnswerPage(m_state, setup, this);
     page->setObjectName(u"pnlwordmain"_s);
     pnlwordmain = page;
-    lblchinese = page->lblchinese;
-    btn_wordsnd = page->btn_wordsnd;
-    rb_chinese = page->rb_chinese;
-    Label1 = page->Label1;
-    rb_english = page->rb_english;
-    Label2 = page->Label2;
-    lblstate = page->lblstate;
     lblwordhint = page->hint;
     lblinfohint = page->ruleLine;
     btninfohint = page->ruleLink;
-    txtword = page->txtword;
-    lblinfo = page->lblinfo;
-    imgwrong = page->imgwrong;
 
     btnhint = page->addButton(u"btnhint"_s, u"查看提示"_s, "secondary");
     btnfav = page->addButton(u"btnfav"_s, u"加入生词本"_s, "secondary");
@@ -58,7 +48,7 @@ void Tfrm_WordPinXie::connectHandlers()
     connect(btnexit, &QPushButton::clicked, this, guard(&Tfrm_WordPinXie::btnexitClick));
     connect(btnhint, &QPushButton::clicked, this, guard(&Tfrm_WordPinXie::btnhintClick));
     connect(btninfohint, &QToolButton::clicked, this, guard(&Tfrm_WordPinXie::btnhintClick));
-    connect(btn_wordsnd, &QToolButton::clicked, this, guard(&Tfrm_WordPinXie::btn_wordsndClick));
+    connect(page->btn_wordsnd, &QToolButton::clicked, this, guard(&Tfrm_WordPinXie::btn_wordsndClick));
     page->onEnter = [this] { judgeTyped(Judge::Enter); };
     page->onTyped = [this] {
         // Recognised while typing: the typed word as it stands, no mark removed.

@@ -268,8 +268,8 @@ void Tfrm_shengci_Practice::Label9Click()
 void Tfrm_shengci_Practice::btn2Click()
 {
     page->startRules();
-    rb_chinese->setChecked(true);
-    txtword->clear();
+    page->rb_chinese->setChecked(true);
+    page->txtword->clear();
     m_wrongTries = 0;
     m_index = 0;
     showPage(pnlmain);
@@ -290,7 +290,7 @@ void Tfrm_shengci_Practice::ShowSpellingWord(int i)
     page->showWord(
         word.Chinese, u"第"_s + QString::number(i + 1) + u"词，共"_s + QString::number(count) + u"词"_s);
     m_wrongTries = 0;
-    playWord(rb_chinese->isChecked() ? word.Chinese : word.English);
+    playWord(page->rb_chinese->isChecked() ? word.Chinese : word.English);
 }
 
 void Tfrm_shengci_Practice::judgeByEnter()
@@ -313,7 +313,7 @@ void Tfrm_shengci_Practice::btnjudgeClick()
 {
     if (m_index >= m_lists.words.size())
         return;
-    if (AnswerMatches(txtword->text(), m_expected, PlainAnswerRule()))
+    if (AnswerMatches(page->txtword->text(), m_expected, PlainAnswerRule()))
         AcceptSpelling(u"[ "_s + m_expected + u" ]已从生词本删除。"_s, kTypingPause);
     else
         RejectSpelling();
@@ -387,12 +387,12 @@ void Tfrm_shengci_Practice::btn_wordsndClick()
 
 void Tfrm_shengci_Practice::Label1Click()
 {
-    rb_chinese->setChecked(true);
+    page->rb_chinese->setChecked(true);
 }
 
 void Tfrm_shengci_Practice::Label2Click()
 {
-    rb_english->setChecked(true);
+    page->rb_english->setChecked(true);
 }
 
 void Tfrm_shengci_Practice::FormClick()

@@ -98,18 +98,8 @@ public:
 
     TypedAnswerPage* page = nullptr;
     QWidget* pnlmain = nullptr;
-    QWidget* pnlmaintitle = nullptr;
-    QLabel* lblchinese = nullptr;
-    QToolButton* btn_wordsnd = nullptr;
-    QRadioButton* rb_chinese = nullptr;
-    QLabel* Label1 = nullptr;
-    QRadioButton* rb_english = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* lblstate = nullptr;
     QLabel* lblwordhint = nullptr;
     QToolButton* btnhint = nullptr;
-    QLineEdit* txtword = nullptr;
-    QLabel* lblinfo = nullptr;
     QLabel* lblxiaoshi = nullptr;
     QPushButton* btnclear = nullptr;
     QPushButton* btnjudge = nullptr;

@@ -61,18 +61,8 @@ void Tfrm_shengci_Practice::buildSpellingPage()
     page = new TypedAnswerPage(m_state, setup, this);
     page->setObjectName(u"pnlmain"_s);
     pnlmain = page;
-    pnlmaintitle = page->titleBar;
-    lblchinese = page->lblchinese;
-    btn_wordsnd = page->btn_wordsnd;
-    rb_chinese = page->rb_chinese;
-    Label1 = page->Label1;
-    rb_english = page->rb_english;
-    Label2 = page->Label2;
-    lblstate = page->lblstate;
     lblwordhint = page->ruleLine;
     btnhint = page->ruleLink;
-    txtword = page->txtword;
-    lblinfo = page->lblinfo;
     lblxiaoshi = page->notice;
     btnclear = page->addButton(u"btnclear"_s, u"重新输入"_s, "secondary");
     btnjudge = page->addButton(u"btnjudge"_s, u"判断"_s, "action");
@@ -115,7 +105,7 @@ void Tfrm_shengci_Practice::connectHandlers()
     connect(btnjudge, &QPushButton::clicked, this, guard(&Tfrm_shengci_Practice::btnjudgeClick));
     connect(btnclear, &QPushButton::clicked, this, guard(&Tfrm_shengci_Practice::btnclearClick));
     connect(btnhint, &QToolButton::clicked, this, guard(&Tfrm_shengci_Practice::btnhintClick));
-    connect(btn_wordsnd, &QToolButton::clicked, this, guard(&Tfrm_shengci_Practice::btn_wordsndClick));
+    connect(page->btn_wordsnd, &QToolButton::clicked, this, guard(&Tfrm_shengci_Practice::btn_wordsndClick));
     connect(CnSpeedButton2, &QToolButton::clicked, this, guard(&Tfrm_shengci_Practice::CnSpeedButton2Click));
     connect(&tim_pass, &QTimer::timeout, this, guard(&Tfrm_shengci_Practice::tim_passTimer));
     choices->onChosen = [this](int option) { rbaClick(option); };
