@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "audio/openal_audio_engine.h"
 #include "content/random.h"
+#include "services/log.h"
 #include "services/pause.h"
 #include "services/prompt.h"
 
@@ -13,6 +14,8 @@
 int main(int argc, char** argv)
 {
     lumoro::LumoroApplication application(argc, argv);
+    // What the pupil is spared (paths, the readers' explanations) is kept for whoever looks.
+    lumoro::InstallFileLog(lumoro::DefaultLogFilePath());
     lumoro::MessageBoxPrompt prompt;
     application.setErrorPrompt(&prompt);
 

@@ -1,5 +1,5 @@
-// The spelling drill: showing a word, the three ways of judging it, the counters and marks it
-// writes, the hint and the rule line.
+// The spelling drill: showing a word, the three ways of judging it and the counters and marks it
+// writes.
 #include "drills/word_spelling.h"
 
 #include "services/error_report.h"
@@ -11,10 +11,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -40,92 +38,59 @@ QWidget* OpenWordSpelling(ProgramState& state, QWidget* workArea)
 
 Tfrm_WordPinXie::Tfrm_WordPinXie(ProgramState& state, QWidget* parent)
     : ActivityWindow(state, parent)
+    , m_progress(state.prompt())
 {
     setObjectName(u"frm_WordPinXie"_s);
     setWindowTitle(u"单词拼写"_s);
     setStyleSheet(ActivityStyleSheet());
     buildElements();
-    Timer1.setInterval(3600);
-    timpd.setInterval(1500);
-    timhint.setInterval(15);
-    tim_hint.setInterval(1000);
     connectHandlers();
-}
-
-Tfrm_WordPinXie::~Tfrm_WordPinXie()
-{
-    m_state.audio().freeChannel(m_keyClick);
 }
 
 void Tfrm_WordPinXie::FormShow()
 {
     // The drill keeps the lesson it was opened on, whatever is selected meanwhile.
-    m_words = m_state.words;
-    m_wordFile = m_state.lesson.VolumeWordFile;
-    Timer1.start();
-    // The rule line starts with its first rule rather than blank until the timer's first turn.
-    m_rulePhase = 0;
-    Timer1Timer();
+    m_run = WordRun(m_state.lesson.VolumeWordFile, DrillWordsOf(m_state.words));
+    page->startRules();
     pnlwordmainResize();
-    m_index = 0;
     ShowSpellingWord();
 }
 
 void Tfrm_WordPinXie::FormClose()
 {
-    Timer1.stop();
-    timhint.stop();
+    page->stopRules();
 }
 
 void Tfrm_WordPinXie::playEffect(const QString& file)
 {
-    PlaySoundFile(m_state.audio(), m_state.CurrentSound, m_state.dataPath(u"sndsoft/"_s + file));
+    IgnoreFailure("playing an effect of the spelling drill", [this, &file] {
+        PlaySoundFile(m_state.audio(), m_state.CurrentSound, m_state.dataPath(u"sndsoft/"_s + file));
+    });
 }
 
 void Tfrm_WordPinXie::playCurrentWord()
 {
-    if (!hasWord())
+    if (!m_run.hasWord())
         return;
-    const QString& text = rb_english->isChecked() ? m_words.English[m_index] : m_words.Chinese[m_index];
-    PlaySoundFile(m_state.audio(), m_state.CurrentSound, m_state.wordSoundPath(text));
+    const DrillWord word = m_run.current();
+    const QString& text = page->readsEnglish() ? word.English : word.Chinese;
+    IgnoreFailure("playing a word of the spelling drill",
+        [this, &text] { PlaySoundFile(m_state.audio(), m_state.CurrentSound, m_state.wordSoundPath(text)); });
 }
 
 void Tfrm_WordPinXie::ShowSpellingWord()
 {
-    const bool any = hasWord();
-    for (QWidget* control :
-        std::initializer_list<QWidget*> { txtword, btnjudge, btnfav, btnhint, btninfohint })
-        control->setEnabled(any);
-    if (!any) {
-        lblchinese->clear();
-        lblstate->clear();
-        lblwordhint->clear();
+    if (!m_run.hasWord()) {
+        page->showNoWord();
+        for (QWidget* control : std::initializer_list<QWidget*> { btnjudge, btnfav, btnhint })
+            control->setEnabled(false);
         return;
     }
-    lblwordhint->setText(m_words.English[m_index]);
-    lblchinese->setText(u"  "_s + m_words.Chinese[m_index]);
-    lblstate->setText(
-        u"第"_s + QString::number(m_index + 1) + u"词，共"_s + QString::number(m_words.size()) + u"词"_s);
-    txtword->clear();
-    txtword->setFocus();
-    m_wrongAttempts = 0;
+    const DrillWord word = m_run.current();
+    lblwordhint->setText(word.English);
+    page->showWord(word.Chinese, m_run.positionText());
+    m_run.resetAttempts();
     playCurrentWord();
-}
-
-void Tfrm_WordPinXie::txtwordKeyUp(int key)
-{
-    if (txtword->text().isEmpty()) {
-        lblinfo->show();
-        tim_hint.start();
-        return;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        judgeTyped(Judge::Enter);
-        return;
-    }
-    PlaySoundFile(m_state.audio(), m_keyClick, m_state.dataPath(u"sndsoft/tip.mp3"_s));
-    if (hasWord() && AnswerMatches(txtword->text(), m_words.English[m_index], PlainAnswerRule()))
-        rightAnswer(Judge::Typing);
 }
 
 void Tfrm_WordPinXie::btnjudgeClick()
@@ -135,9 +100,9 @@ void Tfrm_WordPinXie::btnjudgeClick()
 
 void Tfrm_WordPinXie::judgeTyped(Judge judge)
 {
-    if (!hasWord())
+    if (!m_run.hasWord())
         return;
-    if (AnswerMatches(txtword->text(), m_words.English[m_index], WordSpellingRule()))
+    if (AnswerMatches(page->typed(), m_run.current().English, WordSpellingRule()))
         rightAnswer(judge);
     else
         wrongAnswer(judge);
@@ -145,39 +110,33 @@ void Tfrm_WordPinXie::judgeTyped(Judge judge)
 
 void Tfrm_WordPinXie::wrongAnswer(Judge judge)
 {
-    imgwrong->show();
-    timpd.start();
+    page->showWrong();
     playEffect(u"think.mp3"_s);
-    ++m_wrongAttempts;
-    const int nodeIndex = m_words.NodeIndex[m_index];
-    if (m_wrongAttempts < kAttemptsToMark) {
-        UpdateWordAttributes(m_wordFile, nodeIndex, u"TestTotal"_s, u"1"_s);
+    const int nodeIndex = m_run.current().nodeIndex;
+    if (m_run.countWrongAttempt() < kAttemptsToMark) {
+        m_progress.countAnswer(m_run.wordFile(), nodeIndex, false);
         return;
     }
     // The pupil is told only when the word really went into the book.
-    if (UpdateWordAttributes(m_wordFile, nodeIndex, u"Fav"_s, u"1"_s, u"TestTotal"_s, u"1"_s)) {
+    if (m_progress.countWrongAndMark(m_run.wordFile(), nodeIndex)) {
         m_state.prompt().info(
             u"拼写次数超过3次，该单词已被自动加入到生词本中！\r\r以后可通过生词练习，以达到巩固本词的目的！"_s,
             u"提示！"_s);
     }
-    m_wrongAttempts = 0;
+    m_run.resetAttempts();
     if (judge == Judge::Enter)
-        imgwrong->hide();
+        page->hideJudgement();
 }
 
 void Tfrm_WordPinXie::rightAnswer(Judge judge)
 {
-    UpdateWordAttributes(
-        m_wordFile, m_words.NodeIndex[m_index], u"TestRight"_s, u"1"_s, u"TestTotal"_s, u"1"_s);
+    m_progress.countAnswer(m_run.wordFile(), m_run.current().nodeIndex, true);
+    page->showRight();
     playEffect(u"right_"_s + QString::number(m_state.random().bounded(kRightSounds)) + u".mp3"_s);
-    if (m_index < m_words.size() - 1) {
-        if (judge != Judge::Enter) {
-            const QPointer<Tfrm_WordPinXie> alive(this);
-            m_state.pause().wait(kRightPause);
-            if (alive.isNull())
-                return;
-        }
-        ++m_index;
+    if (!m_run.isLast()) {
+        if (judge != Judge::Enter && !PauseKeepsAlive(m_state.pause(), this, kRightPause))
+            return;
+        m_run.advance();
         ShowSpellingWord();
         return;
     }
@@ -185,7 +144,7 @@ void Tfrm_WordPinXie::rightAnswer(Judge judge)
         u"本单元中的单词已经全部拼写完毕，您是否要重新进行单词拼写呢？\r\r点击是，将重新开始本单元中单词的拼写练习，点击否，直接退出本学习界面。"_s,
         u"是否重新开始拼写训练？"_s);
     if (again) {
-        m_index = 0;
+        m_run.restart();
         ShowSpellingWord();
     } else {
         close();
@@ -194,15 +153,16 @@ void Tfrm_WordPinXie::rightAnswer(Judge judge)
 
 void Tfrm_WordPinXie::btnfavClick()
 {
-    if (hasWord()) {
+    if (m_run.hasWord()) {
+        const DrillWord word = m_run.current();
         AddToNewWordBook(
-            m_state.prompt(), m_wordFile, m_words.NodeIndex[m_index], m_words.English[m_index], u"提示！"_s);
+            m_progress, m_state.prompt(), m_run.wordFile(), word.nodeIndex, word.English, u"提示！"_s);
     }
 }
 
 void Tfrm_WordPinXie::btnclearClick()
 {
-    txtword->clear();
+    page->clearAnswer();
 }
 
 void Tfrm_WordPinXie::btnexitClick()
@@ -217,56 +177,18 @@ void Tfrm_WordPinXie::btn_wordsndClick()
 
 void Tfrm_WordPinXie::Label1Click()
 {
-    rb_chinese->setChecked(true);
+    page->rb_chinese->setChecked(true);
 }
 
 void Tfrm_WordPinXie::Label2Click()
 {
-    rb_english->setChecked(true);
+    page->rb_english->setChecked(true);
 }
 
 void Tfrm_WordPinXie::btnhintClick()
 {
-    if (!hasWord())
-        return;
-    lblinfohint->hide();
-    lblwordhint->resize(lblwordhint->width(), m_hintHeight);
-    lblwordhint->show();
-    lblwordhint->raise();
-    timhint.start();
-}
-
-void Tfrm_WordPinXie::timhintTimer()
-{
-    const int height = lblwordhint->height() - 1;
-    if (height > 0) {
-        lblwordhint->resize(lblwordhint->width(), height);
-        return;
-    }
-    timhint.stop();
-    lblwordhint->hide();
-    lblwordhint->resize(lblwordhint->width(), m_hintHeight);
-    lblinfohint->show();
-}
-
-void Tfrm_WordPinXie::Timer1Timer()
-{
-    static const QString rules[] = { u"1. 单词如果拼写正确会自动判断。"_s,
-        u"2. 三次拼写不正确的单词，会自动加入生词本。"_s, u"3. 输入单词后，按回车键可进行判断。"_s };
-    lblinfohint->setText(rules[m_rulePhase]);
-    m_rulePhase = (m_rulePhase + 1) % 3;
-}
-
-void Tfrm_WordPinXie::timpdTimer()
-{
-    imgwrong->hide();
-    timpd.stop();
-}
-
-void Tfrm_WordPinXie::tim_hintTimer()
-{
-    lblinfo->hide();
-    tim_hint.stop();
+    if (m_run.hasWord())
+        page->startHint(m_run.current().English);
 }
 
 } // namespace lumoro

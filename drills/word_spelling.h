@@ -2,11 +2,14 @@
 // The spelling drill `Tfrm_WordPinXie` (单词拼写), placed inside the main window's working area:
 // the words of the selected lesson one after the other, each shown by its meaning and said aloud;
 // the pupil types the English word. Every attempt counts on the word record, and the fourth wrong
-// attempt on a word puts it into the new-word book.
+// attempt on a word puts it into the new-word book. The page, the keyboard path and the progress
+// writes are the drill kit's (widgets/); what is this drill's own is its judging and its counters.
 
-#include "content/word_file.h"
 #include "services/program_state.h"
 #include "widgets/activity_window.h"
+#include "widgets/progress_recorder.h"
+#include "widgets/typed_answer_page.h"
+#include "widgets/word_run.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -29,18 +32,17 @@ class Tfrm_WordPinXie final : public ActivityWindow
     Q_OBJECT
 public:
     explicit Tfrm_WordPinXie(ProgramState& state, QWidget* parent = nullptr);
-    ~Tfrm_WordPinXie() override;
 
     // --- What the drill stands at (for the window tests) --------------------------------------
-    int wordIndex() const { return m_index; }
-    int wrongAttempts() const { return m_wrongAttempts; }
-    const LessonWordLists& words() const { return m_words; }
+    int wordIndex() const { return m_run.index(); }
+    int wrongAttempts() const { return m_run.wrongAttempts(); }
+    const WordRun& run() const { return m_run; }
 
     // --- Handlers -----------------------------------------------------------------------------
     void FormShow() override;
     void FormClose() override;
     void FormResize() override { pnlwordmainResize(); }
-    void txtwordKeyUp(int key);
+    void txtwordKeyUp(int key) { page->txtwordKeyUp(key); }
     void btnjudgeClick();
     void btnfavClick();
     void btnclearClick();
@@ -49,41 +51,23 @@ public:
     void btn_wordsndClick();
     void Label1Click();
     void Label2Click();
-    void Timer1Timer();
-    void timpdTimer();
-    void timhintTimer();
-    void tim_hintTimer();
+    void Timer1Timer() { page->ruleTimerTimer(); }
+    void timpdTimer() { page->hideJudgement(); }
+    void timhintTimer() { page->hintTimerTimer(); }
+    void tim_hintTimer() { page->emptyNoticeTimer(); }
     void pnlwordmainResize();
 
-    // --- Elements -----------------------------------------------------------------------------
-    QWidget* pnltitle = nullptr;
-    QLabel* lblchinese = nullptr;
-    QToolButton* btn_wordsnd = nullptr;
-    QRadioButton* rb_chinese = nullptr;
-    QLabel* Label1 = nullptr;
-    QRadioButton* rb_english = nullptr;
-    QLabel* Label2 = nullptr;
+    // --- Elements (the page's, under the names this drill knows them by) ----------------------
+    TypedAnswerPage* page = nullptr;
     QWidget* pnlwordmain = nullptr;
-    QLabel* lblstate = nullptr;
     QLabel* lblwordhint = nullptr;
     QLabel* lblinfohint = nullptr;
     QToolButton* btninfohint = nullptr;
-    QLineEdit* txtword = nullptr;
-    QLabel* lblinfo = nullptr;
-    QLabel* imgwrong = nullptr;
     QPushButton* btnhint = nullptr;
     QPushButton* btnfav = nullptr;
     QPushButton* btnclear = nullptr;
     QPushButton* btnjudge = nullptr;
     QPushButton* btnexit = nullptr;
-
-    QTimer Timer1;
-    QTimer timpd;
-    QTimer timhint;
-    QTimer tim_hint;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Judge { Enter, Button, Typing };
@@ -94,17 +78,11 @@ private:
     void judgeTyped(Judge judge);
     void rightAnswer(Judge judge);
     void wrongAnswer(Judge judge);
-    bool hasWord() const { return m_index >= 0 && m_index < m_words.size(); }
     void playCurrentWord();
     void playEffect(const QString& file);
 
-    LessonWordLists m_words;
-    QString m_wordFile;
-    int m_index = 0;
-    int m_wrongAttempts = 0;
-    int m_rulePhase = 0;
-    int m_hintHeight = 0;
-    AudioChannel m_keyClick = 0;
+    WordRun m_run;
+    ProgressRecorder m_progress;
 };
 
 } // namespace lumoro

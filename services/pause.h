@@ -4,7 +4,10 @@
 // clicks and keys that arrive meanwhile are dropped, as the pupil must not act during the pause.
 // Tests hand windows a SkippedPause, which returns at once and only counts.
 
+#include <QPointer>
 #include <QtGlobal>
+
+#include <functional>
 
 namespace lumoro {
 
@@ -22,6 +25,8 @@ public:
     void wait(int milliseconds) override;
 };
 
+// The pause of tests: returns at once and only counts. `during`, when set, runs inside each wait,
+// standing for what the event loop may do meanwhile (a timer that closes the window, say).
 class SkippedPause final : public Pause
 {
 public:
@@ -29,13 +34,27 @@ public:
     {
         ++m_calls;
         m_total += qMax(0, milliseconds);
+        if (during)
+            during();
     }
     int calls() const { return m_calls; }
     qint64 totalMilliseconds() const { return m_total; }
+
+    std::function<void()> during;
 
 private:
     int m_calls = 0;
     qint64 m_total = 0;
 };
+
+// Pauses, then tells whether `window` still exists: timers and closes keep running during a pause
+// and may destroy the window whose handler paused. A caller that gets false returns at once,
+// touching none of its members.
+[[nodiscard]] inline bool PauseKeepsAlive(Pause& pause, const QObject* window, int milliseconds)
+{
+    const QPointer<const QObject> alive(window);
+    pause.wait(milliseconds);
+    return !alive.isNull();
+}
 
 } // namespace lumoro

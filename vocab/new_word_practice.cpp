@@ -8,6 +8,7 @@
 #include "services/prompt.h"
 #include "vocab/new_word_book_window.h"
 #include "widgets/activity_style.h"
+#include "widgets/choice_draw.h"
 #include "widgets/typed_answer.h"
 
 #include <QButtonGroup>
@@ -25,6 +26,8 @@ namespace lumoro {
 namespace {
 
 constexpr int kTypingPause = 1500;
+// How long the notice of a word leaving the book stays.
+constexpr int kNoticeTime = 4500;
 constexpr int kAnswerWidthAtLeast = 380;
 
 const QString kNothingToPractise = u"本册目前还没有可以练习的生词噢！ "_s;
@@ -37,6 +40,7 @@ Tfrm_shengci_Practice::Tfrm_shengci_Practice(
     , m_book(book)
     , m_tag(request.volumeOrdinal)
     , m_openerMark(request.openerMark)
+    , m_progress(state.prompt())
 {
     setObjectName(u"frm_shengci_Practice"_s);
     setWindowTitle(request.caption.isEmpty() ? u"生词练习"_s : request.caption);
@@ -47,25 +51,17 @@ Tfrm_shengci_Practice::Tfrm_shengci_Practice(
     buildSpellingPage();
     buildChoicePage();
     lblfirsttop->setText(request.title);
-    txtword->resize(kAnswerWidthAtLeast, txtword->height());
+    page->setAnswerWidth(kAnswerWidthAtLeast);
 
-    Timer1.setInterval(3600);
-    tim_hint.setInterval(1000);
-    timhint.setInterval(4500);
     tim_pass.setInterval(1500);
     connectHandlers();
-    Timer1.start();
+    page->startRules();
     showPage(pnl_init);
 
     if (MainWindowHost* host = m_state.mainWindow; host != nullptr && !host->isMainWindowParked()) {
         m_mainWindowPlace = host->mainWindowWidget()->geometry();
         m_mainWindowMaximized = host->mainWindowWidget()->isMaximized();
     }
-}
-
-Tfrm_shengci_Practice::~Tfrm_shengci_Practice()
-{
-    m_state.audio().freeChannel(m_keyClick);
 }
 
 QString Tfrm_shengci_Practice::practiceFile() const
@@ -90,7 +86,7 @@ void Tfrm_shengci_Practice::FormShow()
         m_mainWindowMaximized = host->mainWindowWidget()->isMaximized();
     }
     const int mainWidth = m_mainWindowPlace.isValid() ? m_mainWindowPlace.width() : width();
-    txtword->resize(qMax(mainWidth / 3, kAnswerWidthAtLeast), txtword->height());
+    page->setAnswerWidth(qMax(mainWidth / 3, kAnswerWidthAtLeast));
     LoadPracticeList();
     if (host != nullptr) {
         if (m_mainWindowMaximized)
@@ -104,7 +100,7 @@ void Tfrm_shengci_Practice::FormShow()
 
 void Tfrm_shengci_Practice::FormClose()
 {
-    Timer1.stop();
+    page->stopRules();
     tim_pass.stop();
     if (m_openerMark == kOpenedFromNewWordBook) {
         QWidget* book = m_book.data();
@@ -130,7 +126,7 @@ void Tfrm_shengci_Practice::showPage(QWidget* page)
 void Tfrm_shengci_Practice::backToStartPage()
 {
     tim_pass.stop();
-    pnl_choice->setEnabled(true);
+    choices->setEnabled(true);
     showPage(pnl_init);
     layoutStartPage();
 }
@@ -157,30 +153,25 @@ void Tfrm_shengci_Practice::LoadPracticeList()
 
 void Tfrm_shengci_Practice::playWord(const QString& text)
 {
-    PlaySoundFile(m_state.audio(), m_state.CurrentSound, m_state.wordSoundPath(text));
+    IgnoreFailure("playing a word of the new-word practice",
+        [this, &text] { PlaySoundFile(m_state.audio(), m_state.CurrentSound, m_state.wordSoundPath(text)); });
 }
 
 void Tfrm_shengci_Practice::playEffect(const char* file)
 {
-    PlaySoundFile(
-        m_state.audio(), m_state.CurrentSound, m_state.dataPath(u"sndsoft/"_s + QLatin1StringView(file)));
-}
-
-void Tfrm_shengci_Practice::countAnswer(int nodeIndex, bool right)
-{
-    // A count that cannot be saved is lost; the practice goes on.
-    UpdateWordAttributes(practiceFile(), nodeIndex, u"TestTotal"_s, u"1"_s,
-        right ? u"TestRight"_s : QString(), right ? u"1"_s : QString());
+    IgnoreFailure("playing an effect of the new-word practice", [this, file] {
+        PlaySoundFile(
+            m_state.audio(), m_state.CurrentSound, m_state.dataPath(u"sndsoft/"_s + QLatin1StringView(file)));
+    });
 }
 
 // --- Choice page ------------------------------------------------------------------------------
 
 void Tfrm_shengci_Practice::btn1Click()
 {
-    Timer1.stop();
-    m_tipIndex = 0;
+    page->stopRules();
     m_index = 0;
-    pnl_choice->setEnabled(true);
+    choices->setEnabled(true);
     showPage(pnlchoice);
     layoutChoicePage();
     ShowChoiceQuestion(0);
@@ -192,11 +183,11 @@ void Tfrm_shengci_Practice::ShowChoiceQuestion(int i)
     if (count == 0 || i < 0 || i >= count) {
         lblchoicestate->setText(kNothingToPractise);
         lbl_topic->setText(u"没有可以练习的生词噢~~"_s);
-        pnl_choice->hide();
+        choices->hide();
         m_optionCount = 0;
         return;
     }
-    pnl_choice->show();
+    choices->show();
     lblchoicestate->setText(
         u"　第"_s + QString::number(i + 1) + u"词，共"_s + QString::number(count) + u"词"_s);
     const PracticeWord& word = m_lists.words[i];
@@ -206,19 +197,9 @@ void Tfrm_shengci_Practice::ShowChoiceQuestion(int i)
     const ChoiceQuestion drawn = DrawChoiceQuestion(
         answer, asksMeaning ? m_lists.pool.Chinese : m_lists.pool.English, m_state.random());
 
-    QButtonGroup* group = rb[0]->group();
-    group->setExclusive(false);
-    for (QRadioButton* option : rb)
-        option->setChecked(false);
-    group->setExclusive(true);
     m_correctOption = drawn.correctOption;
     m_optionCount = int(drawn.options.size());
-    for (int k = 0; k < 4; ++k) {
-        const bool used = k < m_optionCount;
-        rb[size_t(k)]->setVisible(used);
-        lbl[size_t(k)]->setVisible(used);
-        lbl[size_t(k)]->setText(used ? u"　"_s + drawn.options[k] : QString());
-    }
+    choices->setOptions(drawn.options);
     lbl_topic->setText(question);
     playWord(question);
 }
@@ -230,14 +211,16 @@ void Tfrm_shengci_Practice::rbaClick(int option)
         return;
     const PracticeWord word = m_lists.words[m_index];
     if (option != m_correctOption) {
-        countAnswer(word.nodeIndex, false);
+        choices->showJudgement(option, false);
+        m_progress.countAnswer(practiceFile(), word.nodeIndex, false);
         playEffect("think.mp3");
         return;
     }
+    choices->showJudgement(option, true);
     playEffect("good.mp3");
-    countAnswer(word.nodeIndex, true);
+    m_progress.countAnswer(practiceFile(), word.nodeIndex, true);
     if (m_index < count - 1) {
-        pnl_choice->setEnabled(false);
+        choices->setEnabled(false);
         tim_pass.start();
         return;
     }
@@ -255,34 +238,11 @@ void Tfrm_shengci_Practice::rbaClick(int option)
 void Tfrm_shengci_Practice::tim_passTimer()
 {
     tim_pass.stop();
-    pnl_choice->setEnabled(true);
+    choices->setEnabled(true);
     if (m_index + 1 >= m_lists.words.size())
         return;
     ++m_index;
     ShowChoiceQuestion(m_index);
-}
-
-void Tfrm_shengci_Practice::lblaClick(int option)
-{
-    if (option < 0 || option >= m_optionCount || !pnl_choice->isEnabled())
-        return;
-    rb[size_t(option)]->setChecked(true);
-}
-
-void Tfrm_shengci_Practice::lblaMouseEnter(int option)
-{
-    QLabel* label = lbl[size_t(option)];
-    label->setProperty("hover", true);
-    label->style()->unpolish(label);
-    label->style()->polish(label);
-}
-
-void Tfrm_shengci_Practice::lblaMouseLeave(int option)
-{
-    QLabel* label = lbl[size_t(option)];
-    label->setProperty("hover", false);
-    label->style()->unpolish(label);
-    label->style()->polish(label);
 }
 
 void Tfrm_shengci_Practice::CnSpeedButton2Click()
@@ -307,10 +267,9 @@ void Tfrm_shengci_Practice::Label9Click()
 
 void Tfrm_shengci_Practice::btn2Click()
 {
-    m_tipIndex = 0;
-    Timer1.start();
-    rb_chinese->setChecked(true);
-    txtword->clear();
+    page->startRules();
+    page->rb_chinese->setChecked(true);
+    page->txtword->clear();
     m_wrongTries = 0;
     m_index = 0;
     showPage(pnlmain);
@@ -322,41 +281,31 @@ void Tfrm_shengci_Practice::ShowSpellingWord(int i)
 {
     const int count = int(m_lists.words.size());
     if (count == 0 || i < 0 || i >= count) {
-        lblchinese->setText(u" 生词强化练习 "_s);
-        lblstate->setText(kNothingToPractise);
+        page->showNoWord(u" 生词强化练习 "_s, kNothingToPractise);
         m_expected = u"无单词"_s;
         return;
     }
     const PracticeWord& word = m_lists.words[i];
     m_expected = word.English;
-    lblchinese->setText(u"  "_s + word.Chinese);
-    lblstate->setText(u"第"_s + QString::number(i + 1) + u"词，共"_s + QString::number(count) + u"词"_s);
-    txtword->clear();
-    txtword->setFocus();
+    page->showWord(
+        word.Chinese, u"第"_s + QString::number(i + 1) + u"词，共"_s + QString::number(count) + u"词"_s);
     m_wrongTries = 0;
-    playWord(rb_chinese->isChecked() ? word.Chinese : word.English);
+    playWord(page->rb_chinese->isChecked() ? word.Chinese : word.English);
 }
 
-void Tfrm_shengci_Practice::txtwordKeyUp(int key)
+void Tfrm_shengci_Practice::judgeByEnter()
 {
-    const QString typed = txtword->text();
-    if (typed.isEmpty()) {
-        lblinfo->show();
-        tim_hint.start();
+    if (m_index >= m_lists.words.size())
         return;
-    }
-    const bool hasWords = m_index < m_lists.words.size();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (!hasWords)
-            return;
-        if (AnswerMatches(typed, m_expected, NewWordPracticeRule()))
-            AcceptSpelling(u"[ "_s + m_expected + u" ]已从生词本删除。"_s, 0);
-        else
-            RejectSpelling();
-        return;
-    }
-    PlaySoundFile(m_state.audio(), m_keyClick, m_state.dataPath(u"sndsoft/tip.mp3"_s));
-    if (hasWords && AnswerMatches(typed, m_expected, PlainAnswerRule()))
+    if (AnswerMatches(page->typed(), m_expected, NewWordPracticeRule()))
+        AcceptSpelling(u"[ "_s + m_expected + u" ]已从生词本删除。"_s, 0);
+    else
+        RejectSpelling();
+}
+
+void Tfrm_shengci_Practice::recogniseWhileTyping()
+{
+    if (m_index < m_lists.words.size() && AnswerMatches(page->typed(), m_expected, PlainAnswerRule()))
         AcceptSpelling(u"单词[ "_s + m_expected + u" ]已从生词本删除。"_s, kTypingPause);
 }
 
@@ -364,7 +313,7 @@ void Tfrm_shengci_Practice::btnjudgeClick()
 {
     if (m_index >= m_lists.words.size())
         return;
-    if (AnswerMatches(txtword->text(), m_expected, PlainAnswerRule()))
+    if (AnswerMatches(page->txtword->text(), m_expected, PlainAnswerRule()))
         AcceptSpelling(u"[ "_s + m_expected + u" ]已从生词本删除。"_s, kTypingPause);
     else
         RejectSpelling();
@@ -376,27 +325,17 @@ void Tfrm_shengci_Practice::AcceptSpelling(const QString& removalText, int pause
     playEffect("good.mp3");
     // Taking the word out of the book and counting the answer is one save, so that a word never
     // leaves the book without the answer that took it out.
+    page->showRight();
     const bool firstAttempt = m_wrongTries == 0;
-    QList<AttributeChange> changes;
-    if (firstAttempt)
-        changes.append({ word.nodeIndex, u"Fav"_s, QString(), AttributeChange::Kind::Set });
-    changes.append({ word.nodeIndex, u"TestTotal"_s, QString(), AttributeChange::Kind::Increment });
-    changes.append({ word.nodeIndex, u"TestRight"_s, QString(), AttributeChange::Kind::Increment });
-    const bool saved = ChangeWordAttributes(practiceFile(), changes);
-    if (firstAttempt && saved) {
-        lblxiaoshi->setText(removalText);
-        lblxiaoshi->show();
-        timhint.start();
-    }
+    const bool saved = firstAttempt ? m_progress.countRightAndUnmark(practiceFile(), word.nodeIndex)
+                                    : m_progress.countAnswer(practiceFile(), word.nodeIndex, true);
+    if (firstAttempt && saved)
+        page->showNotice(removalText, kNoticeTime);
 
     const int count = int(m_lists.words.size());
     if (m_index < count - 1) {
-        if (pauseMs > 0) {
-            const QPointer<Tfrm_shengci_Practice> alive(this);
-            m_state.pause().wait(pauseMs);
-            if (alive.isNull())
-                return;
-        }
+        if (pauseMs > 0 && !PauseKeepsAlive(m_state.pause(), this, pauseMs))
+            return;
         ++m_index;
         ShowSpellingWord(m_index);
         return;
@@ -415,15 +354,15 @@ void Tfrm_shengci_Practice::AcceptSpelling(const QString& removalText, int pause
 
 void Tfrm_shengci_Practice::RejectSpelling()
 {
-    countAnswer(m_lists.words[m_index].nodeIndex, false);
+    page->showWrong();
+    m_progress.countAnswer(practiceFile(), m_lists.words[m_index].nodeIndex, false);
     playEffect("think.mp3");
     ++m_wrongTries;
 }
 
 void Tfrm_shengci_Practice::btnclearClick()
 {
-    txtword->clear();
-    txtword->setFocus();
+    page->clearAnswer();
 }
 
 void Tfrm_shengci_Practice::btnhintClick()
@@ -437,7 +376,7 @@ void Tfrm_shengci_Practice::btnhintClick()
             + u"小朋友在生词强化练习时，不要经常使用本功能！"_s + u"\r\r"_s
             + u"说明：使用本功能，本词的做错记录自动增加1次！"_s,
         u"提示！"_s);
-    countAnswer(word.nodeIndex, false);
+    m_progress.countAnswer(practiceFile(), word.nodeIndex, false);
 }
 
 void Tfrm_shengci_Practice::btn_wordsndClick()
@@ -448,38 +387,17 @@ void Tfrm_shengci_Practice::btn_wordsndClick()
 
 void Tfrm_shengci_Practice::Label1Click()
 {
-    rb_chinese->setChecked(true);
+    page->rb_chinese->setChecked(true);
 }
 
 void Tfrm_shengci_Practice::Label2Click()
 {
-    rb_english->setChecked(true);
-}
-
-void Tfrm_shengci_Practice::Timer1Timer()
-{
-    static const QString tips[]
-        = { u"1. 单词如果拼写正确会自动判断。"_s, u"2. 一次拼写正确的单词，会从生词本删除。"_s,
-              u"3. 单词实行强化记忆，输入不正确，不能进入下一词。"_s };
-    lblwordhint->setText(tips[m_tipIndex]);
-    m_tipIndex = (m_tipIndex + 1) % 3;
+    page->rb_english->setChecked(true);
 }
 
 void Tfrm_shengci_Practice::FormClick()
 {
-    Timer1.stop();
-}
-
-void Tfrm_shengci_Practice::tim_hintTimer()
-{
-    lblinfo->hide();
-    tim_hint.stop();
-}
-
-void Tfrm_shengci_Practice::timhintTimer()
-{
-    timhint.stop();
-    lblxiaoshi->hide();
+    page->ruleTimer.stop();
 }
 
 } // namespace lumoro

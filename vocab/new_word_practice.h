@@ -13,6 +13,9 @@
 #include "services/program_state.h"
 #include "vocab/practice_words.h"
 #include "widgets/activity_window.h"
+#include "widgets/choice_options.h"
+#include "widgets/progress_recorder.h"
+#include "widgets/typed_answer_page.h"
 
 #include <QPointer>
 #include <QRect>
@@ -40,7 +43,6 @@ public:
     // `book` is the new-word book that opened the practice (nullptr from the main window); the
     // practice is then its child window, and closing shows it again.
     Tfrm_shengci_Practice(ProgramState& state, const ActivityRequest& request, QWidget* book = nullptr);
-    ~Tfrm_shengci_Practice() override;
 
     int Tag() const { return m_tag; }
     const QString& OpenerMark() const { return m_openerMark; }
@@ -62,24 +64,22 @@ public:
     void btncloseClick();
     void btnexitClick();
     void btnbackClick();
-    void rbaClick(int option); // the option's radio button became checked
-    void lblaClick(int option);
-    void lblaMouseEnter(int option);
-    void lblaMouseLeave(int option);
+    void rbaClick(int option); // the pupil chose an option
+    void lblaClick(int option) { choices->lblaClick(option); }
     void Label1Click();
     void Label2Click();
     void Label8Click();
     void Label9Click();
-    void txtwordKeyUp(int key);
+    void txtwordKeyUp(int key) { page->txtwordKeyUp(key); }
     void btnjudgeClick();
     void btnclearClick();
     void btnhintClick();
     void btn_wordsndClick();
     void CnSpeedButton2Click();
-    void Timer1Timer();
+    void Timer1Timer() { page->ruleTimerTimer(); }
     void FormClick();
-    void tim_hintTimer();
-    void timhintTimer();
+    void tim_hintTimer() { page->emptyNoticeTimer(); }
+    void timhintTimer() { page->hideNotice(); }
     void tim_passTimer();
     void FormResize() override;
 
@@ -96,19 +96,10 @@ public:
     QPushButton* btnclose = nullptr;
     QLabel* Label3 = nullptr;
 
+    TypedAnswerPage* page = nullptr;
     QWidget* pnlmain = nullptr;
-    QWidget* pnlmaintitle = nullptr;
-    QLabel* lblchinese = nullptr;
-    QToolButton* btn_wordsnd = nullptr;
-    QRadioButton* rb_chinese = nullptr;
-    QLabel* Label1 = nullptr;
-    QRadioButton* rb_english = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* lblstate = nullptr;
     QLabel* lblwordhint = nullptr;
     QToolButton* btnhint = nullptr;
-    QLineEdit* txtword = nullptr;
-    QLabel* lblinfo = nullptr;
     QLabel* lblxiaoshi = nullptr;
     QPushButton* btnclear = nullptr;
     QPushButton* btnjudge = nullptr;
@@ -123,6 +114,7 @@ public:
     QRadioButton* rbenglish = nullptr;
     QLabel* Label9 = nullptr;
     QLabel* lbl_topic = nullptr;
+    ChoiceOptions* choices = nullptr;
     QWidget* pnl_choice = nullptr;
     std::array<QRadioButton*, 4> rb {}; // rba .. rbd
     std::array<QLabel*, 4> lbl {}; // lbla .. lbld
@@ -130,9 +122,6 @@ public:
     QLabel* lblchoicestate = nullptr;
     QPushButton* btnback = nullptr;
 
-    QTimer Timer1;
-    QTimer tim_hint;
-    QTimer timhint;
     QTimer tim_pass;
 
 protected:
@@ -158,7 +147,8 @@ private:
     // word (0: none).
     void AcceptSpelling(const QString& removalText, int pauseMs);
     void RejectSpelling();
-    void countAnswer(int nodeIndex, bool right);
+    void judgeByEnter();
+    void recogniseWhileTyping();
     void playWord(const QString& text);
     void playEffect(const char* file);
 
@@ -174,8 +164,7 @@ private:
     int m_wrongTries = 0;
     int m_correctOption = 0;
     int m_optionCount = 0;
-    int m_tipIndex = 0;
-    AudioChannel m_keyClick = 0;
+    ProgressRecorder m_progress;
 };
 
 } // namespace lumoro

@@ -8,8 +8,6 @@ namespace lumoro {
 
 namespace {
 
-constexpr int kWrongOptions = 3;
-
 PracticePool ReadPool(const QString& practiceFile)
 {
     PracticePool pool;
@@ -36,29 +34,6 @@ PracticeLists LoadPracticeList(const QString& practiceFile, Random& random)
     while (!left.isEmpty())
         lists.words.append(left.takeAt(random.bounded(int(left.size()))));
     return lists;
-}
-
-ChoiceQuestion DrawChoiceQuestion(const QString& answer, const QStringList& pool, Random& random)
-{
-    // Drawing from the entries still allowed gives each of them the chance that drawing from the
-    // whole pool again and again until an allowed one comes up would, without the risk of never
-    // ending.
-    QStringList wrong;
-    while (wrong.size() < kWrongOptions) {
-        QStringList allowed;
-        for (const QString& text : pool) {
-            if (text != answer && !wrong.contains(text))
-                allowed.append(text);
-        }
-        if (allowed.isEmpty())
-            break;
-        wrong.append(allowed[random.bounded(int(allowed.size()))]);
-    }
-    ChoiceQuestion question;
-    question.correctOption = random.bounded(int(wrong.size()) + 1);
-    question.options = wrong;
-    question.options.insert(question.correctOption, answer);
-    return question;
 }
 
 } // namespace lumoro

@@ -1,7 +1,7 @@
 #pragma once
 // What the new-word practice works on, computed without a window: the shuffled list of the
-// volume's new words, the pool of every word and meaning of the volume that the choice questions
-// draw their wrong options from, and the draw of one choice question.
+// volume's new words and the pool of every word and meaning of the volume that the choice
+// questions draw their wrong options from (widgets/choice_draw.h).
 
 #include "content/random.h"
 
@@ -40,17 +40,5 @@ struct PracticeLists
 // record without "Fav" ends the list there), drawn one after the other at random from the ones
 // left. A missing or unreadable file gives empty lists.
 PracticeLists LoadPracticeList(const QString& practiceFile, Random& random);
-
-// One choice question: the right answer and up to three wrong options, in the order a, b, c, d.
-struct ChoiceQuestion
-{
-    QStringList options;
-    int correctOption = 0; // index into options
-};
-
-// Wrong options are drawn from `pool` (each entry as likely as any other), never equal to the
-// answer or to one drawn before. A pool with fewer than three such texts gives fewer options;
-// the draw always ends. The right answer takes a position drawn uniformly among the options.
-ChoiceQuestion DrawChoiceQuestion(const QString& answer, const QStringList& pool, Random& random);
 
 } // namespace lumoro

@@ -1,5 +1,7 @@
 #include "widgets/activity_style.h"
 
+#include "services/program_state.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -35,6 +37,7 @@ QLabel[role="notice"] { color: #d32f2f; font-size: 18px; font-weight: bold; }
 QLabel[role="ok"] { color: #2e7d32; font-size: 18px; font-weight: bold; }
 QLabel[role="option"] { color: rgb(128, 128, 255); font-size: 26px; }
 QLabel[role="option"][hover="true"] { color: aqua; }
+QLabel[role="option"][correct="true"] { color: #e53935; font-weight: bold; }
 QRadioButton, QCheckBox { font-size: 18px; spacing: 6px; }
 QRadioButton::indicator, QCheckBox::indicator {
     width: 18px; height: 18px; border: 2px solid #64b5f6; background: white;
@@ -105,6 +108,31 @@ QIcon SpeakerIcon()
     return QIcon(pixmap);
 }
 
+QPixmap JudgementPicture(ProgramState& state, bool right)
+{
+    if (state.mainWindow != nullptr) {
+        const QString name = right ? u"imgright"_s : u"imgwrong"_s;
+        if (const auto* picture = state.mainWindow->mainWindowWidget()->findChild<QLabel*>(name)) {
+            const QPixmap pixmap = picture->pixmap();
+            if (!pixmap.isNull())
+                return pixmap;
+        }
+    }
+    QPixmap pixmap(48, 48);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (right) {
+        painter.setPen(QPen(QColor(0x43, 0xa0, 0x47), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygon({ QPoint(9, 26), QPoint(20, 37), QPoint(40, 12) }));
+    } else {
+        painter.setPen(QPen(QColor(0xe5, 0x39, 0x35), 9, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(10, 10, 38, 38);
+        painter.drawLine(38, 10, 10, 38);
+    }
+    return pixmap;
+}
+
 QLabel* StyledLabel(QWidget* parent, const QString& name, const QString& text, const char* role)
 {
     auto* label = new QLabel(text, parent);
@@ -154,6 +182,36 @@ QRadioButton* StyledRadio(QWidget* parent, const QString& name, bool checked)
     radio->setCursor(Qt::PointingHandCursor);
     radio->setFocusPolicy(Qt::NoFocus);
     return radio;
+}
+
+QToolButton* LinkButton(QWidget* parent, const QString& name, const QString& text, const QString& hint)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    if (!hint.isEmpty())
+        button->setToolTip(hint);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    SetRole(button, "link");
+    return button;
+}
+
+QLabel* ClickableCaption(QWidget* parent, const QString& name, const QString& text)
+{
+    QLabel* label = StyledLabel(parent, name, text, "choice");
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+int PlaceRow(const QList<QWidget*>& widgets, int left, int height, int gap)
+{
+    for (QWidget* widget : widgets) {
+        const QSize size = widget->sizeHint();
+        widget->setGeometry(left, (height - size.height()) / 2, size.width(), size.height());
+        left += size.width() + gap;
+    }
+    return left;
 }
 
 } // namespace lumoro

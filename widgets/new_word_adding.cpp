@@ -1,7 +1,7 @@
 #include "widgets/new_word_adding.h"
 
-#include "content/new_word_book.h"
 #include "services/prompt.h"
+#include "widgets/progress_recorder.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,10 +14,10 @@ QString NewWordAddedMessage(const QString& word, NewWordWording wording)
     return u"单词[ "_s + word + added + u"\r\r"_s + u"可通过生词练习进行专项训练，以达到巩固本词的目的！"_s;
 }
 
-bool AddToNewWordBook(Prompt& prompt, const QString& volumeWordFile, int nodeIndex, const QString& word,
-    const QString& title, NewWordWording wording)
+bool AddToNewWordBook(ProgressRecorder& recorder, Prompt& prompt, const QString& volumeWordFile,
+    int nodeIndex, const QString& word, const QString& title, NewWordWording wording)
 {
-    if (!AddNewWord(volumeWordFile, nodeIndex))
+    if (!recorder.markNewWord(volumeWordFile, nodeIndex))
         return false;
     prompt.info(NewWordAddedMessage(word, wording), title);
     return true;

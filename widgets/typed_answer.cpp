@@ -4,9 +4,24 @@ using namespace Qt::StringLiterals;
 
 namespace lumoro {
 
+namespace {
+
+// A pupil's keyboard types the ASCII apostrophe; the course writes the typographic one (and now and
+// then a look-alike). All of them are one mark for every judge.
+void FoldApostrophes(QString& text)
+{
+    for (QChar& c : text) {
+        if (c == u'\'' || c == QChar(0x2018) || c == QChar(0x02BC) || c == QChar(0xFF07))
+            c = QChar(0x2019);
+    }
+}
+
+} // namespace
+
 QString NormaliseAnswer(const QString& text, const AnswerForm& form)
 {
     QString result = (form.trim ? text.trimmed() : text).toLower();
+    FoldApostrophes(result);
     for (const QString& mark : form.removedMarks)
         result.remove(mark);
     if (form.collapseDoubleSpaces)

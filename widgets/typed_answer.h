@@ -18,7 +18,8 @@ struct AnswerForm
     bool collapseDoubleSpaces = false; // then each "  " becomes " ", one pass from the left
 };
 
-// Lower-cases `text` and applies the form (trimming first, when asked).
+// Lower-cases `text`, makes every apostrophe the typographic one (a typed "don't" is the course's
+// "don’t") and applies the form (trimming first, when asked).
 QString NormaliseAnswer(const QString& text, const AnswerForm& form);
 
 // The forms of both sides; the answer is right when they come out equal.
@@ -31,7 +32,7 @@ struct AnswerRule
 bool AnswerMatches(const QString& typed, const QString& expected, const AnswerRule& rule);
 
 // The typed word as it stands: trimmed and lower-cased, no mark removed. Drills use it while the
-// pupil types and, in the new-word practice, for the "判断" button.
+// pupil types and, in the new-word practice, for the "判断" button; dictation judges by it.
 const AnswerRule& PlainAnswerRule();
 // The new-word practice, Enter key: "？ ? ! ！ 。 . 　 ’ · …" from both sides.
 const AnswerRule& NewWordPracticeRule();

@@ -87,7 +87,7 @@ TEST_F(NewWordActivitiesTest, SpellingCommandPlacesAFreshDrillOrTheNoWordsPanel)
     ASSERT_EQ(drills().size(), 1);
     const QPointer<Tfrm_WordPinXie> first = drills().first();
     EXPECT_EQ(first->geometry(), main.pnl_rszc->rect());
-    EXPECT_EQ(first->words().English, main.state().words.English);
+    EXPECT_EQ(first->run().words(), DrillWordsOf(main.state().words));
 
     main.flashbgHandleFSCommand(u"study_pinxie"_s, QString());
     ASSERT_EQ(drills().size(), 1);

@@ -44,7 +44,7 @@ protected:
         drill->show();
         return *drill;
     }
-    void type(const QString& text) { drill->txtword->setText(text); }
+    void type(const QString& text) { drill->page->txtword->setText(text); }
     // "Fav", "TestTotal", "TestRight" of a record as stored.
     QStringList record(int nodeIndex) const
     {
@@ -60,8 +60,8 @@ protected:
 TEST_F(WordSpellingTest, FourthWrongAttemptMarksTheWordAndStartsCountingAgain)
 {
     open();
-    EXPECT_EQ(drill->lblchinese->text(), u"  苹果"_s);
-    EXPECT_EQ(drill->lblstate->text(), u"第1词，共3词"_s);
+    EXPECT_EQ(drill->page->lblchinese->text(), u"  苹果"_s);
+    EXPECT_EQ(drill->page->lblstate->text(), u"第1词，共3词"_s);
     for (int attempt = 1; attempt <= 3; ++attempt) {
         type(u"appel"_s);
         drill->txtwordKeyUp(Qt::Key_Return);
@@ -76,7 +76,7 @@ TEST_F(WordSpellingTest, FourthWrongAttemptMarksTheWordAndStartsCountingAgain)
     EXPECT_EQ(prompt.shown(),
         (QList<PromptRequest> { { PromptKind::Info, kMarked, u"提示！"_s, PromptIcon::Information } }));
     EXPECT_EQ(drill->wrongAttempts(), 0);
-    EXPECT_TRUE(drill->imgwrong->isHidden()); // Enter hides the cross at once
+    EXPECT_TRUE(drill->page->imgwrong->isHidden()); // Enter hides the cross at once
 
     // Attempts 5 to 8, by the button: the word is marked again, with the same message.
     for (int attempt = 5; attempt <= 8; ++attempt)
@@ -84,11 +84,11 @@ TEST_F(WordSpellingTest, FourthWrongAttemptMarksTheWordAndStartsCountingAgain)
     EXPECT_EQ(record(0), (QStringList { u"1"_s, u"8"_s, u""_s }));
     EXPECT_EQ(prompt.shown().size(), 2);
     EXPECT_EQ(prompt.last().text, kMarked);
-    EXPECT_TRUE(drill->imgwrong->isVisibleTo(drill));
+    EXPECT_TRUE(drill->page->imgwrong->isVisibleTo(drill));
     drill->timpdTimer();
-    EXPECT_TRUE(drill->imgwrong->isHidden());
+    EXPECT_TRUE(drill->page->imgwrong->isHidden());
     EXPECT_EQ(drill->wordIndex(), 0);
-    EXPECT_EQ(drill->txtword->text(), u"appel"_s);
+    EXPECT_EQ(drill->page->txtword->text(), u"appel"_s);
     EXPECT_EQ(audio.playedFiles().count(sound(u"sndsoft/think.mp3"_s)), 8);
     EXPECT_EQ(record(1), (QStringList { u""_s, u"5"_s, u"2"_s }));
 }
@@ -105,7 +105,7 @@ TEST_F(WordSpellingTest, CapitalsAndAFinalFullStopAreRightByEnterAndButtonNotWhi
     drill->txtwordKeyUp(Qt::Key_Return);
     EXPECT_EQ(drill->wordIndex(), 1);
     EXPECT_EQ(pause.calls(), 0); // Enter moves on at once
-    EXPECT_EQ(drill->txtword->text(), QString());
+    EXPECT_EQ(drill->page->txtword->text(), QString());
 
     type(u" CAT. "_s);
     drill->btnjudgeClick();
@@ -123,7 +123,7 @@ TEST_F(WordSpellingTest, CapitalsAndAFinalFullStopAreRightByEnterAndButtonNotWhi
             u"本单元中的单词已经全部拼写完毕，您是否要重新进行单词拼写呢？\r\r点击是，将重新开始本单元中单词的拼写练习，点击否，直接退出本学习界面。"_s,
             u"是否重新开始拼写训练？"_s, PromptIcon::Question }));
     EXPECT_EQ(drill->wordIndex(), 0);
-    EXPECT_EQ(drill->lblstate->text(), u"第1词，共3词"_s);
+    EXPECT_EQ(drill->page->lblstate->text(), u"第1词，共3词"_s);
     EXPECT_EQ(record(0), (QStringList { u""_s, u"1"_s, u"1"_s }));
     EXPECT_EQ(record(1), (QStringList { u""_s, u"6"_s, u"3"_s }));
     EXPECT_EQ(record(2), (QStringList { u""_s, u"1"_s, u"1"_s }));
@@ -135,11 +135,11 @@ TEST_F(WordSpellingTest, EmptyBoxEnterWarnsButTheButtonCounts)
     open();
     drill->txtwordKeyUp(Qt::Key_Return);
     drill->txtwordKeyUp(Qt::Key_A);
-    EXPECT_TRUE(drill->lblinfo->isVisibleTo(drill));
+    EXPECT_TRUE(drill->page->lblinfo->isVisibleTo(drill));
     EXPECT_EQ(clicks(), 0);
     EXPECT_EQ(record(0), (QStringList { u""_s, u""_s, u""_s }));
     drill->tim_hintTimer();
-    EXPECT_TRUE(drill->lblinfo->isHidden());
+    EXPECT_TRUE(drill->page->lblinfo->isHidden());
 
     drill->btnjudgeClick();
     EXPECT_EQ(drill->wrongAttempts(), 1);
@@ -166,9 +166,9 @@ TEST_F(WordSpellingTest, HintShrinksAwayAndCountsNothingWhileTheAddButtonMarks)
     EXPECT_EQ(drill->lblwordhint->text(), u"apple"_s);
     const int fullHeight = drill->lblwordhint->height();
     ASSERT_GT(fullHeight, 0);
-    EXPECT_EQ(drill->lblwordhint->geometry().bottom() + 1, drill->txtword->y());
+    EXPECT_EQ(drill->lblwordhint->geometry().bottom() + 1, drill->page->txtword->y());
     int ticks = 0;
-    while (drill->timhint.isActive() && ticks < 10000) {
+    while (drill->page->hintTimer.isActive() && ticks < 10000) {
         drill->timhintTimer();
         ++ticks;
     }
@@ -190,7 +190,7 @@ TEST_F(WordSpellingTest, ReadingChoiceSaysTheMeaningOrTheWord)
     open();
     EXPECT_EQ(audio.log().last(), u"create 0 "_s + state.wordSoundPath(u"苹果"_s));
     drill->Label2Click();
-    EXPECT_TRUE(drill->rb_english->isChecked());
+    EXPECT_TRUE(drill->page->rb_english->isChecked());
     drill->btn_wordsndClick();
     EXPECT_EQ(audio.log().last(), u"create 0 "_s + state.wordSoundPath(u"apple"_s));
 }
@@ -201,7 +201,7 @@ TEST_F(WordSpellingTest, NoOnTheLastWordClosesAndALessonWithoutWordsOpensNothing
     open();
     prompt.answerNext(false);
     for (int i = 0; i < 2; ++i) {
-        type(drill->words().English[drill->wordIndex()]);
+        type(drill->run().current().English);
         drill->txtwordKeyUp(Qt::Key_Return);
     }
     EXPECT_FALSE(drill->isVisible());

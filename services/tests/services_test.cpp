@@ -21,20 +21,48 @@ TEST(PromptTest, ContentLineBreaksBecomeLineBreaks)
     EXPECT_EQ(PromptDisplayText(u"一\r\n二\n三"_s), u"一\n二\n三"_s);
 }
 
-TEST(ErrorReportTest, ThrownErrorsBecomeOneErrorBox)
+// Collects the program's log lines while it lives.
+class LogCapture
+{
+public:
+    LogCapture() { s_lines.clear(), m_previous = qInstallMessageHandler(&LogCapture::collect); }
+    ~LogCapture() { qInstallMessageHandler(m_previous); }
+    QString all() const { return s_lines.join(u'\n'); }
+
+private:
+    static void collect(QtMsgType, const QMessageLogContext&, const QString& line) { s_lines.append(line); }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+TEST(ErrorReportTest, ThePupilReadsChineseAndTheLogGetsTheDetails)
 {
     ScriptedPrompt prompt;
+    LogCapture log;
     EXPECT_FALSE(Guarded(prompt, [] { throw AppError(u"时间格式错误"_s, u"课文说明！"_s); }));
-    EXPECT_FALSE(Guarded(prompt, [] { throw AppError(u"没有标题"_s); }));
+    EXPECT_FALSE(Guarded(prompt, [] {
+        throw AppError(u"单词文件读取不成功。"_s, {}, u"/data/PQ/xml/hanzi1.xml: unexpected end of file"_s);
+    }));
     EXPECT_FALSE(Guarded(prompt, [] { throw std::runtime_error("disk full"); }));
     EXPECT_TRUE(Guarded(prompt, [] {}));
 
     const QList<PromptRequest> expected {
         { PromptKind::Error, u"时间格式错误"_s, u"课文说明！"_s, PromptIcon::Error },
-        { PromptKind::Error, u"没有标题"_s, GeneralErrorTitle(), PromptIcon::Error },
-        { PromptKind::Error, u"disk full"_s, GeneralErrorTitle(), PromptIcon::Error },
+        { PromptKind::Error, u"单词文件读取不成功。"_s, GeneralErrorTitle(), PromptIcon::Error },
+        { PromptKind::Error, GeneralErrorText(), GeneralErrorTitle(), PromptIcon::Error },
     };
     EXPECT_EQ(prompt.shown(), expected);
+    EXPECT_TRUE(log.all().contains(u"hanzi1.xml: unexpected end of file"_s));
+    EXPECT_TRUE(log.all().contains(u"disk full"_s));
+}
+
+TEST(ErrorReportTest, IgnoredFailuresAreLoggedAndGoNoFurther)
+{
+    LogCapture log;
+    EXPECT_FALSE(IgnoreFailure("closing the word study", [] { throw std::runtime_error("no window"); }));
+    EXPECT_TRUE(IgnoreFailure("playing a sound", [] {}));
+    EXPECT_TRUE(log.all().contains(u"closing the word study"_s));
+    EXPECT_TRUE(log.all().contains(u"no window"_s));
 }
 
 TEST(ScriptedPromptTest, AnswersFromTheScriptThenTheDefault)

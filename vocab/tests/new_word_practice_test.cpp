@@ -60,7 +60,7 @@ protected:
     }
     // The node index of the word the spelling page asks for.
     int current() const { return practice->practiceWords()[practice->PracticeIndex()].nodeIndex; }
-    void type(const QString& text) { practice->txtword->setText(text); }
+    void type(const QString& text) { practice->page->txtword->setText(text); }
 
     std::unique_ptr<Tfrm_shengci_Practice> practice;
 };
@@ -83,7 +83,8 @@ TEST_F(NewWordPracticeTest, JudgesAgainstMarksAndApostrophes)
         { u"How are you?"_s, u"  HOW ARE YOU "_s, Judge::Enter, true },
         { u"How are you?"_s, u"how are you"_s, Judge::Button, false },
         { u"Let\u2019s go"_s, u"lets go"_s, Judge::Enter, true },
-        { u"Let\u2019s go"_s, u"let's go"_s, Judge::Enter, false },
+        { u"Let\u2019s go"_s, u"let's go"_s, Judge::Enter,
+            true }, // the keyboard's apostrophe is the course's
         { u"apple"_s, u" Apple "_s, Judge::Button, true },
         { u"apple"_s, u"Apple"_s, Judge::Typing, true },
     };
@@ -122,7 +123,7 @@ TEST_F(NewWordPracticeTest, JudgesAgainstMarksAndApostrophes)
             EXPECT_TRUE(practice->pnl_init->isVisible()) << label; // "No": back to the start page
         } else {
             EXPECT_EQ(practice->WrongTries(), judgedWrong ? 1 : 0) << label;
-            EXPECT_EQ(practice->txtword->text(), c.typed) << label;
+            EXPECT_EQ(practice->page->txtword->text(), c.typed) << label;
             EXPECT_TRUE(prompt.shown().isEmpty()) << label;
         }
     }
@@ -148,7 +149,7 @@ TEST_F(NewWordPracticeTest, WrongThenRightKeepsTheWordAndCountsBoth)
     EXPECT_EQ(practice->PracticeIndex(), 1);
     EXPECT_EQ(practice->WrongTries(), 0);
     EXPECT_TRUE(practice->lblxiaoshi->isHidden());
-    EXPECT_EQ(practice->lblstate->text(), u"第2词，共2词"_s);
+    EXPECT_EQ(practice->page->lblstate->text(), u"第2词，共2词"_s);
     const Record before = first == 0 ? Record { u"1"_s, u"3"_s, u"1"_s } : Record { u"1"_s, u""_s, u""_s };
     const auto raised = [](const Record& r, int total, int right) {
         return Record { r.fav, QString::number(r.total.toInt() + total),
@@ -249,7 +250,7 @@ TEST_F(NewWordPracticeTest, SpellingRestartDropsRemovedWordsChoiceRestartKeepsTh
     EXPECT_EQ(prompt.last().text, kSpellingAgain);
     ASSERT_EQ(practice->practiceWords().size(), 1);
     EXPECT_EQ(current(), kept);
-    EXPECT_EQ(practice->lblstate->text(), u"第1词，共1词"_s);
+    EXPECT_EQ(practice->page->lblstate->text(), u"第1词，共1词"_s);
     for (int node = 0; node < 3; ++node) {
         const Record expected = node == kept
             ? Record { u"1"_s, QString::number(choiceTotal(node) + 2), u"2"_s }
@@ -272,8 +273,8 @@ TEST_F(NewWordPracticeTest, NothingToPractise)
     EXPECT_TRUE(practice->pnl_choice->isHidden());
     practice->btnbackClick();
     practice->btn2Click();
-    EXPECT_EQ(practice->lblchinese->text(), u" 生词强化练习 "_s);
-    EXPECT_EQ(practice->lblstate->text(), u"本册目前还没有可以练习的生词噢！ "_s);
+    EXPECT_EQ(practice->page->lblchinese->text(), u" 生词强化练习 "_s);
+    EXPECT_EQ(practice->page->lblstate->text(), u"本册目前还没有可以练习的生词噢！ "_s);
     EXPECT_EQ(practice->ExpectedWord(), u"无单词"_s);
     type(u"无单词"_s);
     practice->txtwordKeyUp(Qt::Key_Return);
@@ -285,9 +286,9 @@ TEST_F(NewWordPracticeTest, NothingToPractise)
             { PromptKind::Info, u"没有生词提示！"_s, u"生词提示！"_s, PromptIcon::Information } }));
     type(QString());
     practice->txtwordKeyUp(Qt::Key_Return);
-    EXPECT_TRUE(practice->lblinfo->isVisibleTo(practice->pnlmain));
+    EXPECT_TRUE(practice->page->lblinfo->isVisibleTo(practice->pnlmain));
     practice->tim_hintTimer();
-    EXPECT_TRUE(practice->lblinfo->isHidden());
+    EXPECT_TRUE(practice->page->lblinfo->isHidden());
     EXPECT_EQ(record(0), (Record { u"0"_s, u""_s, u""_s }));
 }
 

@@ -1,4 +1,4 @@
-// The practice list and the choice draw, without a window.
+// The practice list, without a window.
 #include "content/tests/content_test_support.h"
 #include "vocab/practice_words.h"
 
@@ -49,52 +49,6 @@ TEST(PracticeWordsTest, LoadsTheMarkedWordsShuffledAndEveryWordIntoThePool)
     const PracticeLists missing = LoadPracticeList(dir.path() + u"/hanzi9.xml"_s, random);
     EXPECT_TRUE(missing.words.isEmpty());
     EXPECT_TRUE(missing.pool.English.isEmpty());
-}
-
-TEST(PracticeWordsTest, ChoiceDrawOffersWhatThePoolHasAndAlwaysEnds)
-{
-    struct Case
-    {
-        const char* name;
-        QStringList pool;
-        int options;
-    };
-    const Case cases[] = {
-        { "plenty", { u"猫"_s, u"狗"_s, u"鸟"_s, u"鱼"_s, u"猪"_s, u"苹果"_s }, 4 },
-        { "three others among repeats", { u"猫"_s, u"猫"_s, u"猫"_s, u"狗"_s, u"苹果"_s, u"鸟"_s }, 4 },
-        { "two others", { u"苹果"_s, u"猫"_s, u"狗"_s, u"猫"_s }, 3 },
-        { "one other", { u"猫"_s, u"苹果"_s }, 2 },
-        { "only the answer", { u"苹果"_s, u"苹果"_s }, 1 },
-        { "empty pool", {}, 1 },
-    };
-    for (const Case& c : cases) {
-        for (quint32 seed = 0; seed < 8; ++seed) {
-            Random random(seed);
-            const ChoiceQuestion question = DrawChoiceQuestion(u"苹果"_s, c.pool, random);
-            ASSERT_EQ(question.options.size(), c.options) << c.name;
-            ASSERT_GE(question.correctOption, 0) << c.name;
-            ASSERT_LT(question.correctOption, c.options) << c.name;
-            EXPECT_EQ(question.options[question.correctOption], u"苹果"_s) << c.name;
-            EXPECT_EQ(QSet<QString>(question.options.begin(), question.options.end()).size(), c.options)
-                << c.name;
-        }
-    }
-}
-
-TEST(PracticeWordsTest, RightAnswerTakesEveryPositionAndWrongOptionsComeFromThePool)
-{
-    const QStringList pool { u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s };
-    QSet<int> positions;
-    QSet<QString> seen;
-    for (quint32 seed = 0; seed < 64; ++seed) {
-        Random random(seed);
-        const ChoiceQuestion question = DrawChoiceQuestion(u"x"_s, pool, random);
-        positions.insert(question.correctOption);
-        for (const QString& option : question.options)
-            seen.insert(option);
-    }
-    EXPECT_EQ(positions, (QSet<int> { 0, 1, 2, 3 }));
-    EXPECT_EQ(seen, (QSet<QString> { u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"x"_s }));
 }
 
 } // namespace

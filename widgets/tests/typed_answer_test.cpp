@@ -28,9 +28,10 @@ TEST(TypedAnswerTest, RulesAgainstExpectedWords)
         { u"Good morning."_s, u"Good morning."_s, true, true, true, true },
         { u"how are you"_s, u"How are you?"_s, false, true, true, true },
         { u"how are you？"_s, u"How are you?"_s, false, true, true, true },
-        // The typographic apostrophe is removed, the typed ASCII one is not.
+        // The keyboard's ASCII apostrophe is the course's typographic one in every judge.
         { u"lets go"_s, u"Let\u2019s go"_s, false, true, true, true },
-        { u"let's go"_s, u"Let\u2019s go"_s, false, false, false, false },
+        { u"let's go"_s, u"Let\u2019s go"_s, true, true, true, true },
+        { u"don\u2019t"_s, u"don't"_s, true, true, true, true },
         { u"let's go"_s, u"Let's go"_s, true, true, true, true },
         // Spaces inside the typed text: only word spelling collapses a double space.
         { u"good  morning"_s, u"good morning"_s, false, false, true, false },

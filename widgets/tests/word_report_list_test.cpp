@@ -76,34 +76,5 @@ TEST_F(WordReportListTest, ChangingAMarkSelectsItsRowButCheckingAllDoesNot)
     list.rowClicked(); // no row: nothing
 }
 
-TEST(AddToNewWordBookTest, ConfirmsOnlyASaveThatWorked)
-{
-    using namespace lumoro::testing;
-    QTemporaryDir dir;
-    const QString path = dir.path() + u"/hanzi1.xml"_s;
-    WriteBytes(path, WordFile({ { "lesson101", u"apple"_s, u"苹果"_s, {}, u"1"_s, u"2"_s } }));
-    ScriptedPrompt prompt;
-
-    EXPECT_TRUE(AddToNewWordBook(prompt, path, 0, u"apple"_s, u"提示！"_s));
-    ASSERT_EQ(prompt.shown().size(), 1);
-    EXPECT_EQ(prompt.last(),
-        (PromptRequest { PromptKind::Info,
-            u"单词[ apple ]已经成功加入生词本！\r\r可通过生词练习进行专项训练，以达到巩固本词的目的！"_s,
-            u"提示！"_s, PromptIcon::Information }));
-    const WordEntry word = ReadWordEntries(path).value(0);
-    EXPECT_EQ(word.Fav, u"1"_s);
-    EXPECT_EQ(word.TestRight, u"1"_s);
-    EXPECT_EQ(word.TestTotal, u"2"_s);
-
-    const QByteArray before = ReadBytes(path);
-    EXPECT_FALSE(AddToNewWordBook(prompt, path, 5, u"pear"_s, u"提示！"_s));
-    EXPECT_FALSE(AddToNewWordBook(prompt, dir.path() + u"/missing.xml"_s, 0, u"pear"_s, u"提示！"_s));
-    EXPECT_EQ(prompt.shown().size(), 1);
-    EXPECT_EQ(ReadBytes(path), before);
-
-    EXPECT_EQ(NewWordAddedMessage(u"cat"_s, NewWordWording::VolumeBook),
-        u"单词[ cat ]已经成功加入到本册的生词本！\r\r可通过生词练习进行专项训练，以达到巩固本词的目的！"_s);
-}
-
 } // namespace
 } // namespace lumoro

@@ -1,0 +1,84 @@
+#include "widgets/progress_recorder.h"
+
+#include "services/log.h"
+#include "services/prompt.h"
+
+using namespace Qt::StringLiterals;
+
+namespace lumoro {
+
+namespace {
+
+using Kind = AttributeChange::Kind;
+
+AttributeChange Count(int nodeIndex, const QString& name)
+{
+    return { nodeIndex, name, QString(), Kind::Increment };
+}
+
+AttributeChange Set(int nodeIndex, const QString& name, const QString& value)
+{
+    return { nodeIndex, name, value, Kind::Set };
+}
+
+} // namespace
+
+QString ProgressNotSavedText()
+{
+    return u"进度没有保存成功……\r\r这次的练习结果没能记下来。请告诉爸爸妈妈，请他们帮忙检查一下电脑上的学习资料。"_s;
+}
+
+QString ProgressNotSavedTitle()
+{
+    return u"保存说明！"_s;
+}
+
+ProgressRecorder::ProgressRecorder(Prompt& prompt)
+    : m_prompt(prompt)
+{ }
+
+bool ProgressRecorder::countAnswer(const QString& file, int nodeIndex, bool right)
+{
+    QList<AttributeChange> changes { Count(nodeIndex, u"TestTotal"_s) };
+    if (right)
+        changes.append(Count(nodeIndex, u"TestRight"_s));
+    return apply(file, changes);
+}
+
+bool ProgressRecorder::markNewWord(const QString& file, int nodeIndex)
+{
+    return apply(file, { Set(nodeIndex, u"Fav"_s, u"1"_s) });
+}
+
+bool ProgressRecorder::countWrongAndMark(const QString& file, int nodeIndex)
+{
+    return apply(file, { Set(nodeIndex, u"Fav"_s, u"1"_s), Count(nodeIndex, u"TestTotal"_s) });
+}
+
+bool ProgressRecorder::countRightAndUnmark(const QString& file, int nodeIndex)
+{
+    return apply(file,
+        { Set(nodeIndex, u"Fav"_s, QString()), Count(nodeIndex, u"TestTotal"_s),
+            Count(nodeIndex, u"TestRight"_s) });
+}
+
+bool ProgressRecorder::apply(const QString& file, const QList<AttributeChange>& changes)
+{
+    QString error;
+    bool saved = false;
+    try {
+        saved = ChangeWordAttributes(file, changes, &error);
+    } catch (const std::exception& thrown) {
+        error = QString::fromLocal8Bit(thrown.what());
+    }
+    if (saved)
+        return true;
+    LogProblem(u"progress not saved in "_s + file, error);
+    if (!m_failed) {
+        m_failed = true;
+        m_prompt.info(ProgressNotSavedText(), ProgressNotSavedTitle(), PromptIcon::Warning);
+    }
+    return false;
+}
+
+} // namespace lumoro

@@ -1,0 +1,49 @@
+#pragma once
+// The one way the windows record learning progress on the word records of a volume word file:
+// counting an answer, marking a word as a new word, taking it out of the new-word book. Each call
+// is one reload-change-save of the file through the content core's atomic writer, so what other
+// windows wrote in between stays and the file is never left half written.
+//
+// A save that failed is never silent and never claimed as done: the call returns false (the
+// caller then shows no success message), the details go to the log, and the pupil is told once
+// per recorder, i.e. once per window, in a short Chinese message, so that a drill on a read-only
+// folder does not repeat it at every answer.
+
+#include "content/word_file.h"
+
+#include <QString>
+
+namespace lumoro {
+
+class Prompt;
+
+// What the pupil reads when a save failed.
+QString ProgressNotSavedText();
+QString ProgressNotSavedTitle();
+
+class ProgressRecorder
+{
+public:
+    explicit ProgressRecorder(Prompt& prompt);
+
+    // "TestTotal" + 1, and "TestRight" + 1 when right.
+    bool countAnswer(const QString& file, int nodeIndex, bool right);
+    // "Fav" = "1".
+    bool markNewWord(const QString& file, int nodeIndex);
+    // A wrong answer that also puts the word into the new-word book, in one save.
+    bool countWrongAndMark(const QString& file, int nodeIndex);
+    // A right answer that takes the word out of the book in the same save, so that the word never
+    // leaves the book without the answer that took it out.
+    bool countRightAndUnmark(const QString& file, int nodeIndex);
+    // Any changes of one file, in one save.
+    bool apply(const QString& file, const QList<AttributeChange>& changes);
+
+    // True once a save of this recorder has failed.
+    bool hasFailed() const { return m_failed; }
+
+private:
+    Prompt& m_prompt;
+    bool m_failed = false;
+};
+
+} // namespace lumoro
