@@ -2,6 +2,7 @@
 // come round as the rules say, and every answer is on the volume word file afterwards.
 #include "app/tests/pupil/pupil_path.h"
 #include "player/movie_player.h"
+#include "widgets/progress_recorder.h"
 #include "wordgames/movie_host.h"
 
 #include <QBuffer>
@@ -172,6 +173,27 @@ TEST_F(WordGameRounds, ListeningCountsEveryAnswerWithoutShowingTheWordAskedFor)
     EXPECT_EQ(prompt.last().title, u"听音练习说明！"_s);
     EXPECT_EQ(movieShown(), u"sysdclx.dat"_s);
     EXPECT_EQ(progress(), QStringList({ u"hello:1/1/"_s, u"ruler:1/1/"_s, u"pencil:2/1/"_s, u"eraser:2/1/1"_s }));
+}
+
+// A word file that can no longer be written (here: spoilt while the pupil plays): the pupil is
+// told once that the progress was not saved, and the game goes on.
+TEST_F(WordGameRounds, AnAnswerThatCannotBeSavedIsToldOnceAndTheGameGoesOn)
+{
+    startOnLesson(0, 0, 0);
+    pressToolButton(main().tb_word_practice);
+    clickMovie(u"study_buquanword"_s);
+    fire(host().tim_buquanword);
+    writeDataFile(u"PQ/xml/hanzi1.xml"_s, "<words><lesson101");
+
+    clickMovie(option(false));
+    const PromptRequest told { PromptKind::Info, ProgressNotSavedText(), ProgressNotSavedTitle(),
+        PromptIcon::Warning };
+    EXPECT_EQ(prompt.shown(), QList<PromptRequest>({ told }));
+    clickMovie(option(true));
+    EXPECT_EQ(prompt.shown(), QList<PromptRequest>({ told }));
+    fire(host().tim_buquanword);
+    EXPECT_EQ(movieShown(), u"regbq.txt"_s);
+    EXPECT_EQ(movieVariable(u"txttotal"_s), u"3"_s);
 }
 
 TEST_F(WordGameRounds, ListeningNeedsFourWords)
