@@ -1,7 +1,9 @@
 #include "player/movie_player.h"
 
 #include "content/content_paths.h"
+#include "player/movie_engine_guards.h"
 #include "player/movie_runtime.h"
+#include "player/outside_openings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,8 +57,11 @@ QByteArray ReadWhole(const QString& path)
 
 MoviePlayer::MoviePlayer(QWidget* parent)
     : QQuickWidget(parent)
-    , m_runtime(new MovieRuntime(this))
+    , m_confinement(std::make_shared<MovieConfinement>())
+    , m_runtime(new MovieRuntime(m_confinement, this))
 {
+    CloseOutsideOpenings();
+    ConfineMovieEngine(*engine(), m_confinement);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setContextMenuPolicy(Qt::NoContextMenu);
     setClearColor(Qt::white);
@@ -78,6 +83,11 @@ MoviePlayer::~MoviePlayer()
 void MoviePlayer::setAudio(AudioEngine* engine, AudioChannel* channel)
 {
     m_runtime->setAudio(engine, channel);
+}
+
+void MoviePlayer::setDataFolder(const QString& folder)
+{
+    m_confinement->setDataFolder(folder);
 }
 
 QString MoviePlayer::BuiltInMovie(const QString& fileName)

@@ -8,7 +8,8 @@
 //    one simply has nothing to do there.
 //  - the root item's `signal fsCommand(string command, string args)` arrives as fsCommand().
 // Movies reach the program only through the runtime object `Movie` (movie_runtime.h) and import
-// their shared pieces with `import Lumoro.Movies`.
+// their shared pieces with `import Lumoro.Movies`. They reach no file outside the Data folder, no
+// network address and no other program (movie_confinement.h, outside_openings.h).
 //
 // A movie's command reaches the host queued, once the movie's own handler has returned: the host
 // may answer it by loading another movie, and a movie must never be destroyed while its handler
@@ -17,10 +18,11 @@
 //
 // Every movie of the program is also built in: a movie file that is missing, that is not a movie
 // document (an old Flash file starts with "FWS", "CWS" or "ZWS") or whose document does not build
-// (a fault in it, a root that is not an item), plays the built-in movie of the same file name. A movie that still cannot be shown leaves the player empty, without a
-// message.
+// (a fault in it, a root that is not an item), plays the built-in movie of the same file name. A movie that
+// still cannot be shown leaves the player empty, without a message.
 
 #include "audio/audio_engine.h"
+#include "player/movie_confinement.h"
 
 #include <QList>
 #include <QPointer>
@@ -28,6 +30,8 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QString>
+
+#include <memory>
 
 namespace lumoro {
 
@@ -42,6 +46,8 @@ public:
 
     // Where the movie's sounds play (see MovieRuntime::setAudio); silent until set.
     void setAudio(AudioEngine* engine, AudioChannel* channel = nullptr);
+    // The program's Data folder, the only files movies may reach; none until it is set.
+    void setDataFolder(const QString& folder);
     MovieRuntime* runtime() const { return m_runtime; }
 
     // Loads and starts the movie file; false (and an empty player) when it cannot be shown.
@@ -84,6 +90,7 @@ private:
     void callMovie(const char* function, const QVariant& argument = {});
     void clearMovie();
 
+    std::shared_ptr<MovieConfinement> m_confinement;
     MovieRuntime* m_runtime = nullptr;
     QString m_movie;
     bool m_builtIn = false;

@@ -22,6 +22,7 @@ MovieHost::MovieHost(MovieHostSite& site, ProgramState& state, QObject* parent)
 {
     // The movies' word sounds and the host's effect sounds share CurrentSound: each cuts the other.
     m_site.moviePlayer().setAudio(&m_state.audio(), &m_state.CurrentSound);
+    m_site.moviePlayer().setDataFolder(m_state.dataPath(QString()));
 
     const std::tuple<QTimer*, int, void (MovieHost::*)()> rounds[] = {
         { &tim_word1, 10000, &MovieHost::tim_word1Timer },

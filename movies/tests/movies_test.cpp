@@ -35,7 +35,11 @@ struct Command
 class MovieFixture : public ::testing::Test
 {
 protected:
-    MovieFixture() { player.resize(860, 600); }
+    MovieFixture()
+    {
+        player.resize(860, 600);
+        player.setDataFolder(dir.path()); // the folder stands for Data/
+    }
 
     // The built-in movie of that file name (the file itself is missing from this folder).
     void load(const QString& file)
