@@ -58,7 +58,8 @@ TEST_F(MovieMenuPaths, EveryCardReachesItsGameOrItsWindow)
         { kStudyMenu, u"sysdcxx.dat"_s, u"study_xiangjie"_s, Opens::PlacedWindow, {}, Activity::WordStudy },
         { kStudyMenu, u"sysdcxx.dat"_s, u"study_liulan"_s, Opens::Movie, u"regll.txt"_s, {} },
         { kStudyMenu, u"sysdcxx.dat"_s, u"study_jiyi"_s, Opens::Movie, u"regjy.txt"_s, {} },
-        { kPracticeMenu, u"sysdclx.dat"_s, u"study_pinxie"_s, Opens::PlacedWindow, {}, Activity::WordSpelling },
+        { kPracticeMenu, u"sysdclx.dat"_s, u"study_pinxie"_s, Opens::PlacedWindow, {},
+            Activity::WordSpelling },
         { kPracticeMenu, u"sysdclx.dat"_s, u"study_buquanword"_s, Opens::Movie, u"regbq.txt"_s, {} },
         { kPracticeMenu, u"sysdclx.dat"_s, u"study_tingyin"_s, Opens::Movie, u"regty.txt"_s, {} },
     };
@@ -128,8 +129,9 @@ TEST_F(MovieMenuPaths, EveryGameGoesBackToItsMenu)
 TEST_F(MovieMenuPaths, ABrokenMenuMovieFilePlaysTheBuiltInMenu)
 {
     writeDataFile(u"systxt/kwxx.dat"_s, "import QtQuick\nRectangle { this is not finished");
-    writeDataFile(u"systxt/sysdcxx.dat"_s, "import QtQuick\nItem { signal fsCommand(string command, string args);"
-                                           " property string str_choicebook; Missing.Type {} }");
+    writeDataFile(u"systxt/sysdcxx.dat"_s,
+        "import QtQuick\nItem { signal fsCommand(string command, string args);"
+        " property string str_choicebook; Missing.Type {} }");
     startOnLesson(0, 0, 0);
     pressToolButton(main().TB_kwxx);
     EXPECT_EQ(movieShown(), u"kwxx.dat"_s);

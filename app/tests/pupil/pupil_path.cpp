@@ -150,7 +150,8 @@ void PupilPath::clickMovie(const QString& name)
     MoviePlayer& player = movie();
     QQuickItem* control = movieControl(name);
     if (control == nullptr) {
-        ADD_FAILURE() << "the movie " << movieShown().toStdString() << " has no control " << name.toStdString();
+        ADD_FAILURE() << "the movie " << movieShown().toStdString() << " has no control "
+                      << name.toStdString();
         return;
     }
     // Positioners place their children when the scene is next drawn.

@@ -140,7 +140,8 @@ TEST_F(WordGameRounds, FillInCountsEveryAnswerAndMarksTheWordsMissed)
     fire(host().tim_buquanword);
     EXPECT_EQ(prompt.last(), (PromptRequest { PromptKind::Info, kAllKnown, u"学习说明！"_s }));
     EXPECT_EQ(movieShown(), u"sysdclx.dat"_s);
-    EXPECT_EQ(progress(), QStringList({ u"hello:1/1/"_s, u"ruler:2/1/1"_s, u"pencil:1/1/"_s, u"eraser:1/1/"_s }));
+    EXPECT_EQ(
+        progress(), QStringList({ u"hello:1/1/"_s, u"ruler:2/1/1"_s, u"pencil:1/1/"_s, u"eraser:1/1/"_s }));
 }
 
 TEST_F(WordGameRounds, ListeningCountsEveryAnswerWithoutShowingTheWordAskedFor)
@@ -172,7 +173,8 @@ TEST_F(WordGameRounds, ListeningCountsEveryAnswerWithoutShowingTheWordAskedFor)
     fire(host().tim_word_lessonchoice);
     EXPECT_EQ(prompt.last().title, u"听音练习说明！"_s);
     EXPECT_EQ(movieShown(), u"sysdclx.dat"_s);
-    EXPECT_EQ(progress(), QStringList({ u"hello:1/1/"_s, u"ruler:1/1/"_s, u"pencil:2/1/"_s, u"eraser:2/1/1"_s }));
+    EXPECT_EQ(
+        progress(), QStringList({ u"hello:1/1/"_s, u"ruler:1/1/"_s, u"pencil:2/1/"_s, u"eraser:2/1/1"_s }));
 }
 
 // A word file that can no longer be written (here: spoilt while the pupil plays): the pupil is
