@@ -74,8 +74,11 @@ MoviePlayer::MoviePlayer(QWidget* parent)
 
 MoviePlayer::~MoviePlayer()
 {
-    // Nothing runs in a movie any more: what waits for the event loop goes now, before the engine.
-    clearMovie();
+    // The host's sound channel may be gone already (a window's state goes before its children):
+    // the movies are cut off from sound first. Then they go now, not from the event loop, while
+    // their engine is still there.
+    m_runtime->setAudio(nullptr);
+    replaceMovie(nullptr, nullptr, QUrl());
     for (const QPointer<QObject>& retired : std::as_const(m_retired))
         delete retired.data();
 }
