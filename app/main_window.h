@@ -99,6 +99,11 @@ public:
     // Whether a tool-bar button or menu item has its handler in this build.
     bool hasHandler(const QToolButton* button) const;
     bool hasHandler(const QAction* item) const;
+    // The one gate of every button, menu item and movie card: true when its activity is built;
+    // otherwise the pupil is told that「name」is still being made (an information message) and
+    // nothing else happens. The name defaults to the activity's own.
+    bool activityReady(Activity activity, const QString& name = {});
+    bool activityReady(bool built, const QString& name);
 
     // --- Tool-bar and menu handlers --------------------------------------------------------
     void TB_kwxxClick();
@@ -226,6 +231,8 @@ private:
     // A new comprehensive-training window for one volume, with the main window parked.
     void openTraining(int volumeOrdinal, const QString& volumeCaption);
     void closeEmbeddedWindows();
+    // The start-up text alone in the working area, with no activity pressed.
+    void showStartPanel();
     void stopWordTimers();
     void endProgram();
     void FormClose();
@@ -239,6 +246,8 @@ private:
     QList<QPointer<QWidget>> m_separateWindows;
     QPointer<QWidget> m_newWordPractice;
     QPointer<Tfrmjiaocai> m_chooser;
+    // The tree item of the lesson in force (whose words the state holds); none before the first.
+    QTreeWidgetItem* m_lessonItem = nullptr;
     RightClickFilter* m_rightClicks = nullptr;
     MovieHost* m_movieHost = nullptr;
 

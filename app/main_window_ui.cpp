@@ -383,7 +383,14 @@ void Tfrm_Main::connectHandlers()
     connect(TB_kwxx, &QToolButton::clicked, this, guard(&Tfrm_Main::TB_kwxxClick));
     connect(tb_wordStudy, &QToolButton::clicked, this, guard(&Tfrm_Main::tb_wordStudyClick));
     connect(tb_word_practice, &QToolButton::clicked, this, guard(&Tfrm_Main::tb_word_practiceClick));
-    connect(TB_listenAndWrite, &QToolButton::clicked, this, guard(&Tfrm_Main::TB_listenAndWriteClick));
+    // The dictation's action also resets a running dictation for the other buttons; only the
+    // pupil's own click asks whether the dictation is built.
+    connect(TB_listenAndWrite, &QToolButton::clicked, this, [this] {
+        Guarded(m_state.prompt(), [this] {
+            if (activityReady(dictationAvailable(), ActivityName(Activity::DictationList)))
+                TB_listenAndWriteClick();
+        });
+    });
     connect(TB_jzlx, &QToolButton::clicked, this, guard(&Tfrm_Main::TB_jzlxClick));
     connect(TB_lccj, &QToolButton::clicked, this, guard(&Tfrm_Main::TB_lccjClick));
     connect(ToolButton5, &QToolButton::clicked, this, guard(&Tfrm_Main::ToolButton5Click));

@@ -8,6 +8,7 @@
 #include "services/prompt.h"
 #include "wordgames/movie_host.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -28,6 +29,20 @@ void Tfrm_Main::ClearWorkArea()
     m_movieHost->tim_word1.stop();
     tim_tx.stop();
     closeEmbeddedWindows();
+}
+
+void Tfrm_Main::showStartPanel()
+{
+    ClearWorkArea();
+    pnlrszc->hide();
+    pnl_info->show();
+    pnl_info->raise();
+    if (QButtonGroup* group = TB_kwxx->group()) {
+        group->setExclusive(false);
+        for (QAbstractButton* toggle : group->buttons())
+            toggle->setChecked(false);
+        group->setExclusive(true);
+    }
 }
 
 void Tfrm_Main::closeEmbeddedWindows()
