@@ -9,6 +9,7 @@
 // the elements reach them through Guarded(), the general error report.
 
 #include "app/edition_chooser.h"
+#include "app/status_panel.h"
 #include "services/activity_catalog.h"
 #include "services/program_state.h"
 #include "wordgames/movie_host_site.h"
@@ -172,7 +173,7 @@ public:
     QWidget* pnl_wnnx_main = nullptr;
 
     QStatusBar* sb_state = nullptr;
-    std::array<QLabel*, 4> sb_panels {};
+    std::array<StatusPanel*, 4> sb_panels {};
     QProgressBar* pro_word = nullptr;
     QLabel* imgright = nullptr;
     QLabel* imgwrong = nullptr;
@@ -211,6 +212,11 @@ protected:
 
 private:
     void buildToolBar();
+    // The tool-bar buttons narrow with the window, so that the whole row stays on the bar.
+    void fitToolBar();
+    // The status-bar panels share the bar's width (see status_bar_fit.h); after a resize and a
+    // change of their texts.
+    void fitStatusBar();
     void buildMenus();
     void buildWorkArea();
     void buildStatusBar();

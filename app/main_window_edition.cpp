@@ -90,6 +90,7 @@ void Tfrm_Main::showjiaocai()
         }
     }
     sb_panels[1]->setText(u"教材版本：《"_s + m_state.edition.JiaoCai + u"》"_s);
+    fitStatusBar();
 }
 
 void Tfrm_Main::tv_muluChange(QTreeWidgetItem* current)
@@ -122,6 +123,7 @@ void Tfrm_Main::SelectLesson(QTreeWidgetItem* node)
     m_state.fillers = std::move(words.fillers);
     m_lessonItem = node;
     sb_panels[2]->setText(u"正在学习："_s + m_state.lesson.LessonDisplayName);
+    fitStatusBar();
     restartPressedActivity();
 }
 

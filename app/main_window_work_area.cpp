@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -211,6 +212,10 @@ bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Resize
         && (watched == pnl_rszc || watched == pnlrszc || watched == pnl_wordinfo))
         FormResize();
+    if (event->type() == QEvent::Resize && watched == TOBzhuanti)
+        fitToolBar();
+    if (event->type() == QEvent::Resize && watched == sb_state)
+        fitStatusBar();
     if (m_parked && watched == m_parked->openedWindow.data() && event->type() == QEvent::Hide
         && !event->spontaneous())
         UnparkMainWindow();
