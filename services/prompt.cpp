@@ -1,6 +1,7 @@
 #include "services/prompt.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -26,6 +27,9 @@ constexpr QSize kMessageButtonSize(110, 44);
 
 void SizeForChildren(QMessageBox& box)
 {
+    // Room around the larger text, so that it does not crowd the box's edges.
+    if (QLayout* layout = box.layout())
+        layout->setContentsMargins(24, 20, 24, 16);
     QFont font = box.font();
     font.setPixelSize(kMessageTextPixels);
     box.setFont(font);
