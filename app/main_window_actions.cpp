@@ -95,8 +95,10 @@ void Tfrm_Main::updateHandlerTable()
         button->setToolTip(available ? button->text().trimmed() : ComingSoon(activity));
         // A toggle of an activity not yet made cannot be pressed: a click only says so, and the
         // activity that was running stays pressed.
-        if (button->group() != nullptr)
+        if (button->group() != nullptr && button->isCheckable() != available) {
             button->setCheckable(available);
+            button->update(); // it may have been drawn pressed
+        }
     }
     const std::pair<QAction*, Activity> items[] = { { MenuItem26, Activity::Phonetics },
         { N6, Activity::Phonetics }, { MenuItem1, Activity::KeyboardGame }, { N5, Activity::NewWordBook },
