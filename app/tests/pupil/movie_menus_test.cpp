@@ -49,19 +49,25 @@ TEST_F(MovieMenuPaths, EveryCardReachesItsGameOrItsWindow)
         QToolButton* Tfrm_Main::*button;
         QString menu;
         QString card;
+        QString title; // as the pupil reads it on the card
         Opens opens;
         QString movie; // Opens::Movie
-        Activity activity; // the windows: opened when the build has them, else the menu stays
+        Activity activity; // the windows: opened when the build has them
     } cards[] = {
-        { kLessonMenu, u"kwxx.dat"_s, u"btnwbdd"_s, Opens::PlacedWindow, {}, Activity::LessonStudy },
-        { kLessonMenu, u"kwxx.dat"_s, u"btntwdd"_s, Opens::SeparateWindow, {}, Activity::PointReading },
-        { kStudyMenu, u"sysdcxx.dat"_s, u"study_xiangjie"_s, Opens::PlacedWindow, {}, Activity::WordStudy },
-        { kStudyMenu, u"sysdcxx.dat"_s, u"study_liulan"_s, Opens::Movie, u"regll.txt"_s, {} },
-        { kStudyMenu, u"sysdcxx.dat"_s, u"study_jiyi"_s, Opens::Movie, u"regjy.txt"_s, {} },
-        { kPracticeMenu, u"sysdclx.dat"_s, u"study_pinxie"_s, Opens::PlacedWindow, {},
+        { kLessonMenu, u"kwxx.dat"_s, u"btnwbdd"_s, u"课文同步"_s, Opens::PlacedWindow, {},
+            Activity::LessonStudy },
+        { kLessonMenu, u"kwxx.dat"_s, u"btntwdd"_s, u"课本点读"_s, Opens::SeparateWindow, {},
+            Activity::PointReading },
+        { kStudyMenu, u"sysdcxx.dat"_s, u"study_xiangjie"_s, u"单词详解"_s, Opens::PlacedWindow, {},
+            Activity::WordStudy },
+        { kStudyMenu, u"sysdcxx.dat"_s, u"study_liulan"_s, u"看图识词"_s, Opens::Movie, u"regll.txt"_s, {} },
+        { kStudyMenu, u"sysdcxx.dat"_s, u"study_jiyi"_s, u"记忆单词"_s, Opens::Movie, u"regjy.txt"_s, {} },
+        { kPracticeMenu, u"sysdclx.dat"_s, u"study_pinxie"_s, u"拼写单词"_s, Opens::PlacedWindow, {},
             Activity::WordSpelling },
-        { kPracticeMenu, u"sysdclx.dat"_s, u"study_buquanword"_s, Opens::Movie, u"regbq.txt"_s, {} },
-        { kPracticeMenu, u"sysdclx.dat"_s, u"study_tingyin"_s, Opens::Movie, u"regty.txt"_s, {} },
+        { kPracticeMenu, u"sysdclx.dat"_s, u"study_buquanword"_s, u"补全单词"_s, Opens::Movie, u"regbq.txt"_s,
+            {} },
+        { kPracticeMenu, u"sysdclx.dat"_s, u"study_tingyin"_s, u"听音选词"_s, Opens::Movie, u"regty.txt"_s,
+            {} },
     };
     startOnLesson(0, 0, 0);
     for (const auto& card : cards) {
@@ -69,17 +75,24 @@ TEST_F(MovieMenuPaths, EveryCardReachesItsGameOrItsWindow)
         pressToolButton(main().*card.button);
         ASSERT_EQ(movieShown(), card.menu);
         EXPECT_EQ(movieVariable(u"str_choicebook"_s), u"Unit 1"_s);
+        prompt.clear();
 
         clickMovie(card.card);
         if (card.opens == Opens::Movie) {
             EXPECT_EQ(movieShown(), card.movie);
             EXPECT_TRUE(movie().playsBuiltIn());
+            EXPECT_TRUE(prompt.shown().isEmpty());
             continue;
         }
         if (!main().catalog().has(card.activity)) {
-            EXPECT_EQ(movieShown(), card.menu); // not in this build: nothing opens
+            // Not in this build: the pupil is told so, and the menu stays.
+            EXPECT_EQ(movieShown(), card.menu);
+            ASSERT_EQ(prompt.shown().size(), 1);
+            EXPECT_EQ(prompt.last().title, u"温馨提示！"_s);
+            EXPECT_TRUE(prompt.last().text.contains(card.title)) << prompt.last().text.toStdString();
             continue;
         }
+        EXPECT_TRUE(prompt.shown().isEmpty());
         if (card.opens == Opens::PlacedWindow) {
             EXPECT_NE(placedWindow(), nullptr);
         } else {
@@ -88,7 +101,6 @@ TEST_F(MovieMenuPaths, EveryCardReachesItsGameOrItsWindow)
             opened->close();
         }
     }
-    EXPECT_TRUE(prompt.shown().isEmpty());
 }
 
 TEST_F(MovieMenuPaths, EveryGameGoesBackToItsMenu)
