@@ -189,6 +189,7 @@ void Tfrm_qsbdc::chk_engtextClick()
 {
     m_mode = chk_chinesetext->isChecked() ? MemoriseMode::ShowChinese : MemoriseMode::ShowEnglish;
     btnreplay->hide();
+    lbllisten->hide();
     const DrillWord word = m_run.current();
     lbl_show->setText(m_mode == MemoriseMode::ShowEnglish ? word.English : word.Chinese);
     lbl_show->show();
@@ -205,6 +206,7 @@ void Tfrm_qsbdc::chk_readenglishClick()
     m_mode = chk_readchinese->isChecked() ? MemoriseMode::ReadChinese : MemoriseMode::ReadEnglish;
     lbl_show->hide();
     btnreplay->show();
+    lbllisten->show();
     btnreplayClick();
 }
 

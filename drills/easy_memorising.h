@@ -78,6 +78,7 @@ public:
     QProgressBar* pro_word = nullptr;
     QLabel* lbl_show = nullptr;
     QToolButton* btnreplay = nullptr;
+    QLabel* lbllisten = nullptr; // what to do with what is heard, under the loudspeaker
     QLineEdit* txtword = nullptr;
     QLabel* imgjudge = nullptr;
     QLabel* lblhint = nullptr;

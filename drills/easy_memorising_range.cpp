@@ -31,9 +31,8 @@ QString RangeStyleSheet()
 {
     return uR"(
 #frm_BDC_FW { background: #fffdf5; }
-QComboBox { font-size: 20px; min-height: 40px; padding: 2px 12px; border: 2px solid #64b5f6;
-    border-radius: 10px; background: white; color: #0d47a1; }
-QComboBox QAbstractItemView { font-size: 20px; selection-background-color: #bbdefb; selection-color: #0d47a1; }
+QComboBox { font-size: 20px; min-height: 40px; padding: 2px 12px; color: #0d47a1; }
+QComboBox QAbstractItemView { font-size: 20px; }
 QLabel[role="field"] { color: #37474f; font-size: 20px; }
 #lblinfo { color: #2e7d32; font-size: 18px; font-weight: bold; }
 #btnkey { font-size: 24px; min-height: 52px; border-radius: 16px; }
@@ -132,6 +131,8 @@ void Tfrm_BDC_FW::connectHandlers()
 
 void Tfrm_BDC_FW::FormShow()
 {
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
     m_filling = true;
     m_volumes = m_state.volumes();
     cmb_book->clear();
@@ -143,6 +144,11 @@ void Tfrm_BDC_FW::FormShow()
     restoreChoice();
     m_filling = false;
     ComputeMemoriseRange();
+}
+
+Tfrm_qsbdc* Tfrm_BDC_FW::drill() const
+{
+    return m_drill.data();
 }
 
 MemoriseChoice Tfrm_BDC_FW::choice() const

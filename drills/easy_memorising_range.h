@@ -34,7 +34,7 @@ public:
     QString rangeFile() const { return m_file; }
     MemoriseChoice choice() const;
     // The drill it started last, while it is open.
-    Tfrm_qsbdc* drill() const { return m_drill.data(); }
+    Tfrm_qsbdc* drill() const;
 
     // --- Handlers -----------------------------------------------------------------------------
     void FormShow() override;

@@ -42,7 +42,7 @@ QString MemorisingStyleSheet()
 #btnreplay { border-radius: 66px; background: white; border: 4px solid #64b5f6; }
 #btnreplay:hover { background: #e3f2fd; }
 #txtword { font-size: 36px; }
-#lblhint { color: #546e7a; font-size: 18px; }
+#lblhint, #lbllisten { color: #546e7a; font-size: 18px; }
 #btn_shengci, #btn_remember, #btnexit { font-size: 24px; min-height: 50px; padding: 4px 30px; border-radius: 16px; }
 )"_s;
 }
@@ -95,6 +95,8 @@ void Tfrm_qsbdc::buildElements()
     btnreplay = SpeakerButton(this, u"btnreplay"_s, u"再听一遍"_s);
     btnreplay->setFixedSize(kReplaySize, kReplaySize);
     btnreplay->setIconSize(QSize(kReplaySize * 2 / 3, kReplaySize * 2 / 3));
+    lbllisten = StyledLabel(this, u"lbllisten"_s, u"听一听，把这个单词的英文写在下面"_s, "status");
+    lbllisten->setAlignment(Qt::AlignCenter);
 
     txtword = new QLineEdit(this);
     txtword->setObjectName(u"txtword"_s);
@@ -190,7 +192,10 @@ void Tfrm_qsbdc::FormResize()
     pro_word->setGeometry(box.x(), positionTop + 40, boxWidth, 24);
     const int showTop = pro_word->y() + pro_word->height() + 8;
     lbl_show->setGeometry(0, showTop, W, qMax(0, box.y() - 8 - showTop));
-    btnreplay->move((W - kReplaySize) / 2, showTop + qMax(0, (box.y() - showTop - kReplaySize) / 2));
+    constexpr int kListenHeight = 30;
+    const int replayTop = showTop + qMax(0, (box.y() - showTop - kReplaySize - kListenHeight) / 2);
+    btnreplay->move((W - kReplaySize) / 2, replayTop);
+    lbllisten->setGeometry(0, replayTop + kReplaySize + 6, W, kListenHeight);
 
     // The buttons centred under the box.
     const QList<QPushButton*> buttons { btn_shengci, btn_remember, btnexit };

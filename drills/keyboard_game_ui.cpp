@@ -24,8 +24,7 @@ QString KeyboardBarStyleSheet()
 #pnl_bottom QLabel { color: white; font-size: 18px; }
 #pnl_bottom QRadioButton { color: white; font-size: 20px; font-weight: bold; }
 #lblstate { color: #fff59d; font-weight: bold; }
-#cmb_timer { font-size: 18px; min-height: 36px; padding: 0 10px; border: 2px solid #ffcc80;
-    border-radius: 10px; background: white; color: #4e342e; }
+#cmb_timer { font-size: 18px; min-height: 34px; padding: 0 10px; color: #4e342e; }
 #cmb_timer QAbstractItemView { font-size: 18px; }
 #btnreturn { min-height: 38px; padding: 0 26px; }
 )"_s;
@@ -101,16 +100,7 @@ void TfrmABCKeyboard::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect field(0, 0, width(), floor());
     painter.drawPixmap(0, 0, m_landscape);
-    painter.setClipRect(field);
-    const auto& slots = m_game.slots();
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (slots.at(size_t(slot)).top < field.bottom())
-            DrawFallingSlot(painter, slots.at(size_t(slot)), SlotColour(slot));
-    }
-    for (const GameBurst& burst : std::as_const(m_bursts))
-        DrawBurst(painter, burst);
-
-    // What the pupil has done so far, and the time left.
+    // What the pupil has done so far and the time left, under the letters so that none is hidden.
     int left = 24;
     left += DrawBadge(painter, QPoint(left, 20), u"打中 "_s + QString::number(m_game.right()) + u" 个"_s,
                 QColor(0x2e, 0x7d, 0x32))
@@ -125,6 +115,15 @@ void TfrmABCKeyboard::paintEvent(QPaintEvent*)
             + QString::number(seconds % 60).rightJustified(2, u'0');
     }
     DrawBadge(painter, QPoint(left, 20), time, QColor(0x15, 0x65, 0xc0));
+
+    painter.setClipRect(field);
+    const auto& slots = m_game.slots();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (slots.at(size_t(slot)).top < field.bottom())
+            DrawFallingSlot(painter, slots.at(size_t(slot)), SlotColour(slot));
+    }
+    for (const GameBurst& burst : std::as_const(m_bursts))
+        DrawBurst(painter, burst);
 }
 
 } // namespace lumoro
