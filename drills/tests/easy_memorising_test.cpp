@@ -153,6 +153,20 @@ TEST_F(EasyMemorisingTest, StartDrillsTheGroupAndTheChoiceComesBack)
     EXPECT_EQ(range->cmb_zushu->currentText(), u"分成10组"_s);
 }
 
+TEST_F(EasyMemorisingTest, AChoiceThatCannotBeKeptStillStarts)
+{
+    // The configuration folder cannot be made: a file stands where it should be.
+    WriteBytes(dir.path() + u"/config"_s, "x");
+    auto range = openRange();
+    choose(range->cmb_zushu, u"不分组"_s);
+    range->btnkeyClick();
+    ASSERT_NE(range->drill(), nullptr);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    range->drill()->close();
+    range->show();
+    EXPECT_EQ(range->cmb_zushu->currentText(), u"分成10组"_s);
+}
+
 TEST_F(EasyMemorisingTest, EmptyGroupOrVolumeRefusesToStart)
 {
     auto range = openRange();
