@@ -10,6 +10,7 @@
 
 #include "app/edition_chooser.h"
 #include "services/activity_catalog.h"
+#include "services/dictation_site.h"
 #include "services/program_state.h"
 #include "wordgames/movie_host_site.h"
 
@@ -20,6 +21,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -43,7 +45,7 @@ class RightClickFilter;
 // The main window's hint after a settings failure; closing then releases nothing.
 inline const QString kProgramErrorMark = QStringLiteral(u"程序错误");
 
-class Tfrm_Main : public QMainWindow, public MainWindowHost, public MovieHostSite
+class Tfrm_Main : public QMainWindow, public MainWindowHost, public MovieHostSite, public DictationSite
 {
     Q_OBJECT
 public:
@@ -107,6 +109,11 @@ public:
     // Dictation (its panel `pnl_wnnx` lives here): opening it, and laying out its panel.
     void TB_listenAndWriteClick();
     void btn_wnnxshow();
+    void tim_txTimer();
+    void tim_leftTimer();
+    // The dictation in `pnl_wnnx`, made when first opened; nullptr before, or when it is not in
+    // this build.
+    Dictation* dictation() const { return m_dictation.get(); }
     void TB_jzlxClick();
     void TB_lccjClick();
     void ToolButton5Click();
@@ -135,6 +142,14 @@ public:
     void placeFromMovie(Activity activity) override;
     void placeLessonStudyFromMenu() override;
     void openPointReading() override;
+
+    // --- What the dictation asks of the window (DictationSite) ------------------------------
+    QWidget* dictationPanel() override { return pnl_wnnx; }
+    QWidget* dictationRunningScreen() override { return pnl_wnnx_main; }
+    QTimer& dictationWordTimer() override { return tim_tx; }
+    QTimer& dictationCountdownTimer() override { return tim_left; }
+    QWidget* dictationWordList() override { return runWindow(Activity::DictationList); }
+    void showDictationChoice() override;
 
     void tim_regTimer();
     void FormResize();
@@ -241,6 +256,7 @@ private:
     QPointer<Tfrmjiaocai> m_chooser;
     RightClickFilter* m_rightClicks = nullptr;
     MovieHost* m_movieHost = nullptr;
+    std::unique_ptr<Dictation> m_dictation;
 
     QString m_hint;
     bool m_firstShow = true;

@@ -27,6 +27,7 @@ void Tfrm_Main::ClearWorkArea()
     pnl_wordinfo->hide();
     m_movieHost->tim_word1.stop();
     tim_tx.stop();
+    tim_left.stop();
     closeEmbeddedWindows();
 }
 
