@@ -28,8 +28,7 @@ DictationChoicePlacement DictationChoiceLayout(QSize panel, const DictationChoic
         QPoint(Centred(width, sizes.paper.width()), height / 2 - sizes.paper.height() / 2 + 50), sizes.paper);
     place.typing = QRect(
         QPoint(Centred(width, sizes.typing.width()), place.paper.bottom() + 1 + kButtonGap), sizes.typing);
-    place.print = QRect(
-        QPoint(Centred(width, sizes.print.width()), place.typing.bottom() + 1 + kButtonGap), sizes.print);
+    place.print = QRect(QPoint(kEdge, kEdge), sizes.print);
     place.heading = QRect(QPoint(Centred(width, sizes.heading.width()),
                               std::max(0, place.paper.top() - kButtonGap - sizes.heading.height())),
         sizes.heading);
@@ -58,9 +57,12 @@ DictationRunningPlacement DictationRunningLayout(QSize panel, bool typing, const
         place.next = QRect(QPoint(Centred(width, sizes.next.width()),
                                place.typingBox.top() - kRunningGap - sizes.next.height()),
             sizes.next);
-        place.replay = QRect(QPoint(Centred(width, sizes.replay.width()),
-                                 place.next.top() - kRunningGap - sizes.replay.height()),
-            sizes.replay);
+        // On a low panel the replay button gives up height rather than cover the corner buttons.
+        const int room = place.next.top() - kRunningGap - (place.pause.bottom() + 1 + kCornerMargin / 2);
+        const QSize replay(
+            sizes.replay.width(), std::max(std::min(sizes.replay.height(), room), sizes.next.height()));
+        place.replay = QRect(
+            QPoint(Centred(width, replay.width()), place.next.top() - kRunningGap - replay.height()), replay);
     } else {
         const int free = height - sizes.replay.height() - sizes.progressHeight - sizes.statusHeight;
         place.replay = QRect(QPoint(Centred(width, sizes.replay.width()), free / 2), sizes.replay);

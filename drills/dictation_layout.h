@@ -8,8 +8,9 @@
 namespace lumoro {
 
 // The choice screen: the two start buttons centred, the paper one 50 pixels below the middle and
-// the typing one 30 pixels under it; the heading above them and the sheet button under them; the
-// interval list at the top right, 5 pixels from the edge, with its caption just before it.
+// the typing one 30 pixels under it, the heading above them; the interval list at the top right,
+// 5 pixels from the edge, with its caption just before it, and the sheet button at the top left
+// (under the start buttons it would leave the smallest window).
 struct DictationChoiceSizes
 {
     QSize heading;
@@ -33,8 +34,8 @@ DictationChoicePlacement DictationChoiceLayout(QSize panel, const DictationChoic
 // The running screen. The progress bar lies along the bottom edge and the status line on it; the
 // countdown at the top right. On paper the replay button is centred in the height above the
 // status line, "下一个" 20 pixels under it. Typing: the typing box's top 40 pixels below the
-// middle, "下一个" 20 pixels above it and the replay button 20 pixels above that. The pause and
-// stop buttons stand in the top left corner.
+// middle, "下一个" 20 pixels above it and the replay button 20 pixels above that, lower than asked
+// where the panel is too low for it. The pause and stop buttons stand in the top left corner.
 struct DictationRunningSizes
 {
     QSize replay;

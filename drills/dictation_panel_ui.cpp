@@ -21,8 +21,7 @@ namespace {
 const QString kPanelStyle = uR"(
 QLabel#Label2 { color: #ffeb3b; font-size: 40px; font-weight: bold; }
 QLabel#lbl_timer { color: white; font-size: 20px; }
-QComboBox#cmb_timer { font-size: 20px; padding: 2px 10px; border-radius: 8px; border: 2px solid #64b5f6;
-    background: white; color: #0d47a1; }
+QComboBox#cmb_timer { font-size: 20px; }
 QComboBox#cmb_timer QAbstractItemView { font-size: 20px; }
 QLabel#lbltimeleft { color: #ffeb3b; font-size: 72px; font-weight: bold; }
 QLabel#lblinfo { color: #b0bec5; font-size: 18px; }
@@ -35,7 +34,7 @@ QProgressBar#prog_In::chunk { background: #43a047; }
 )"_s;
 
 constexpr QSize kStartButton(380, 76);
-constexpr QSize kPrintButton(260, 54);
+constexpr QSize kPrintButton(200, 44);
 constexpr QSize kReplayButton(260, 120);
 constexpr QSize kNextButton(260, 68);
 constexpr QSize kPauseButton(120, 50);

@@ -62,10 +62,10 @@ QString DictationTotals(const DictationResult& result)
     return total + u"，"_s + u"错词数："_s + QString::number(wrong) + u" "_s;
 }
 
-DictationColumnWidths DictationListColumns(int listWidth, bool judged)
+DictationColumnWidths DictationListColumns(int freeWidth, bool judged)
 {
     const int judgement = judged ? 100 : 0;
-    const int shared = qMax(0, listWidth - 93 - judgement);
+    const int shared = qMax(0, freeWidth - judgement);
     return { shared * 33 / 100, shared * 34 / 100, shared * 33 / 100, judgement };
 }
 

@@ -55,8 +55,9 @@ QList<DictationRow> DictationRows(const DictationResult& result);
 // `lbltotal`.
 QString DictationTotals(const DictationResult& result);
 
-// The widths of "正确单词", "单词词义", "我的答案" and "判断" for a list `listWidth` wide: the
-// fixed columns and the frame take 93 pixels, "判断" 100 more when it is shown.
+// The widths of "正确单词", "单词词义", "我的答案" and "判断" in what the check-box and "序号"
+// columns leave of the list's width: "判断" takes 100 pixels when it is shown, the other three
+// share the rest 33 : 34 : 33.
 struct DictationColumnWidths
 {
     int english = 0;
@@ -64,6 +65,6 @@ struct DictationColumnWidths
     int answer = 0;
     int judgement = 0;
 };
-DictationColumnWidths DictationListColumns(int listWidth, bool judged);
+DictationColumnWidths DictationListColumns(int freeWidth, bool judged);
 
 } // namespace lumoro

@@ -3,8 +3,11 @@
 #include "services/log.h"
 #include "services/prompt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPointer>
@@ -12,6 +15,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -21,8 +25,8 @@ namespace {
 
 // Millimetres on the sheet.
 constexpr double kMargin = 18;
-constexpr double kWordRow = 14;
-constexpr double kKeyRow = 10;
+constexpr double kWordRow = 16;
+constexpr double kKeyRow = 11;
 constexpr double kHeaderGap = 6;
 
 class SheetPainter
@@ -66,7 +70,7 @@ public:
         const QRectF row(left(), m_top, right() - left(), mm(kWordRow));
         const double answerStart = left() + row.width() * 0.48;
         text(QRectF(row.left(), row.top(), answerStart - row.left() - mm(4), row.height()),
-            QString::number(number) + u".  "_s + meaning, 14, false, QColor(0x21, 0x21, 0x21));
+            QString::number(number) + u".  "_s + meaning, 16, false, QColor(0x21, 0x21, 0x21));
         m_painter.setPen(QPen(QColor(0x42, 0x42, 0x42), mm(0.3)));
         const double baseline = row.bottom() - mm(3);
         m_painter.drawLine(QPointF(answerStart, baseline), QPointF(row.right(), baseline));
@@ -79,8 +83,8 @@ public:
         const QRectF row(left(), m_top, right() - left(), mm(kKeyRow));
         const double meaningStart = left() + row.width() * 0.5;
         text(QRectF(row.left(), row.top(), meaningStart - row.left() - mm(4), row.height()),
-            QString::number(number) + u".  "_s + english, 14, true, QColor(0x0d, 0x47, 0xa1));
-        text(QRectF(meaningStart, row.top(), row.right() - meaningStart, row.height()), meaning, 13, false,
+            QString::number(number) + u".  "_s + english, 15, true, QColor(0x0d, 0x47, 0xa1));
+        text(QRectF(meaningStart, row.top(), row.right() - meaningStart, row.height()), meaning, 14, false,
             QColor(0x54, 0x6e, 0x7a));
         m_top += row.height();
     }
@@ -133,6 +137,25 @@ QString SheetName(const QString& lessonDisplayName)
     return name.simplified();
 }
 
+// Qt's own print dialog in the family's language. Loaded when a sheet is first printed: most runs
+// never print, and the start of the program stays as quick as it was.
+void LoadQtChinese()
+{
+    static bool tried = false;
+    if (tried || QCoreApplication::instance() == nullptr)
+        return;
+    tried = true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_s, u"_"_s,
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        LogProblem(u"the Chinese translation of Qt's dialogs is missing"_s,
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        delete translator;
+    }
+}
+
 } // namespace
 
 int PaintDictationSheet(QPagedPaintDevice& device, const DictationSheet& sheet)
@@ -163,14 +186,22 @@ int PaintDictationSheet(QPagedPaintDevice& device, const DictationSheet& sheet)
 
 PrinterChooser PrintDialogChooser()
 {
-    return [](QPrinter& printer, QWidget* parent) {
+    return [](QPrinter& printer, QWidget*) {
+        LoadQtChinese();
         if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-            const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            // The documents folder where the machine has one, else the home folder.
+            QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            if (folder.isEmpty() || !QDir(folder).exists())
+                folder = QDir::homePath();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QDir(folder).filePath(printer.docName() + u".pdf"_s));
         }
-        QPrintDialog dialog(&printer, parent);
+        // A window of its own, kept above the word list that stays on top: as the list's child it
+        // would take on the list's look.
+        QPrintDialog dialog(&printer, nullptr);
         dialog.setWindowTitle(u"打印听写单"_s);
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+        dialog.setWindowModality(Qt::ApplicationModal);
         return dialog.exec() == QDialog::Accepted;
     };
 }

@@ -31,8 +31,8 @@ int PaintDictationSheet(QPagedPaintDevice& device, const DictationSheet& sheet);
 
 // Lets the pupil choose the printer, or a PDF file; false when they cancel.
 using PrinterChooser = std::function<bool(QPrinter& printer, QWidget* parent)>;
-// Qt's print dialog. On a machine without a printer it offers a PDF file in the documents folder,
-// named after the sheet.
+// Qt's print dialog. On a machine without a printer it offers a PDF file in the documents folder
+// (the home folder where there is none), named after the sheet.
 PrinterChooser PrintDialogChooser();
 
 // "打印听写单": asks where to print and prints. A sheet that could not be printed is told to the

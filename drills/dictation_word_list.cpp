@@ -131,14 +131,17 @@ void Tfrm_wnnx_list::fillList()
         }
     }
     lv_wordlist->clearSelection();
+    lv_wordlist->setCurrentItem(nullptr);
     lbltotal->setText(DictationTotals(m_result));
 }
 
 void Tfrm_wnnx_list::FormResize()
 {
-    // The list's own width less its vertical scroll bar: the columns then never need a horizontal one.
-    const int width = lv_wordlist->viewport()->width() + 2 * lv_wordlist->frameWidth();
-    const DictationColumnWidths columns = DictationListColumns(width, m_result.typed);
+    // What the list shows less its vertical scroll bar: the columns then never need a horizontal
+    // one. The check-box column is as wide as the style lets it be, whatever it was asked to be.
+    const int free
+        = lv_wordlist->viewport()->width() - lv_wordlist->columnWidth(0) - lv_wordlist->columnWidth(Ordinal);
+    const DictationColumnWidths columns = DictationListColumns(free, m_result.typed);
     lv_wordlist->setColumnWidth(English, columns.english);
     lv_wordlist->setColumnWidth(Chinese, columns.chinese);
     lv_wordlist->setColumnWidth(Answer, columns.answer);

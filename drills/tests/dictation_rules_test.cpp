@@ -94,8 +94,8 @@ TEST(DictationRules, ListColumnsShareWhatTheFixedColumnsLeave)
         bool judged;
         DictationColumnWidths expected;
     };
-    for (const Case& c : { Case { 1093, false, { 330, 340, 330, 0 } },
-             Case { 1093, true, { 297, 306, 297, 100 } }, Case { 60, true, { 0, 0, 0, 100 } } }) {
+    for (const Case& c : { Case { 1000, false, { 330, 340, 330, 0 } },
+             Case { 1000, true, { 297, 306, 297, 100 } }, Case { 60, true, { 0, 0, 0, 100 } } }) {
         const DictationColumnWidths columns = DictationListColumns(c.width, c.judged);
         EXPECT_EQ(columns.english, c.expected.english) << c.width;
         EXPECT_EQ(columns.chinese, c.expected.chinese) << c.width;
@@ -113,7 +113,7 @@ TEST(DictationLayout, ButtonsCentredAroundTheMiddleOfThePanel)
     EXPECT_EQ(choice.interval.topLeft(), QPoint(1001 - 120 - 5, 5));
     EXPECT_LT(choice.intervalCaption.right(), choice.interval.left());
     EXPECT_LT(choice.heading.bottom(), choice.paper.top());
-    EXPECT_GT(choice.print.top(), choice.typing.bottom());
+    EXPECT_EQ(choice.print.topLeft(), QPoint(5, 5));
 
     const DictationRunningSizes sizes { QSize(260, 120), QSize(260, 68), QSize(410, 112), QSize(240, 100),
         QSize(120, 50), QSize(160, 50), 40, 24 };
@@ -127,6 +127,11 @@ TEST(DictationLayout, ButtonsCentredAroundTheMiddleOfThePanel)
     EXPECT_EQ(typing.typingBox, QRect(295, 340, 410, 112));
     EXPECT_EQ(typing.next.bottom() + 1 + 20, typing.typingBox.top());
     EXPECT_EQ(typing.replay.bottom() + 1 + 20, typing.next.top());
+    // The smallest main window leaves a panel of about 650 x 470: nothing overlaps.
+    const DictationRunningPlacement low = DictationRunningLayout(QSize(650, 470), true, sizes);
+    EXPECT_GT(low.replay.top(), low.stop.bottom());
+    EXPECT_LT(low.replay.bottom(), low.next.top());
+    EXPECT_LT(low.typingBox.bottom(), low.status.top());
     EXPECT_EQ(DictationTypingBoxWidth(1200), 500);
     EXPECT_EQ(DictationTypingBoxWidth(900), 410);
 }
