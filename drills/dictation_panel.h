@@ -70,7 +70,7 @@ public:
     // The time between two words in milliseconds; 0 for manual.
     int interval() const { return m_interval; }
     bool isTyping() const { return m_typing; }
-    bool isPaused() const { return m_paused; }
+    bool isPaused() const override { return m_paused; }
     // Between the first word and the end of the dictation.
     bool isRunning() const { return m_next > 0; }
     Tfrm_wnnx_list* wordList() const;

@@ -42,6 +42,8 @@ public:
     // why) when they are too few to dictate. Closes the word list of the dictation before.
     virtual bool open() = 0;
     virtual void closeWordList() = 0;
+    // A timed dictation the pupil paused: `tim_tx` stands, but the dictation is still running.
+    virtual bool isPaused() const = 0;
     // `btn_wnnxshow`: lays the panel out for its size, also on every resize while it is shown.
     virtual void btn_wnnxshow() = 0;
     // The ticks of the two timers.
