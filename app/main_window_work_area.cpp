@@ -8,10 +8,12 @@
 #include "services/prompt.h"
 #include "wordgames/movie_host.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +31,20 @@ void Tfrm_Main::ClearWorkArea()
     tim_tx.stop();
     tim_left.stop();
     closeEmbeddedWindows();
+}
+
+void Tfrm_Main::showStartPanel()
+{
+    ClearWorkArea();
+    pnlrszc->hide();
+    pnl_info->show();
+    pnl_info->raise();
+    if (QButtonGroup* group = TB_kwxx->group()) {
+        group->setExclusive(false);
+        for (QAbstractButton* toggle : group->buttons())
+            toggle->setChecked(false);
+        group->setExclusive(true);
+    }
 }
 
 void Tfrm_Main::closeEmbeddedWindows()
@@ -199,6 +215,10 @@ bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Resize
         && (watched == pnl_rszc || watched == pnlrszc || watched == pnl_wordinfo))
         FormResize();
+    if (event->type() == QEvent::Resize && watched == TOBzhuanti)
+        fitToolBar();
+    if (event->type() == QEvent::Resize && watched == sb_state)
+        fitStatusBar();
     if (m_parked && watched == m_parked->openedWindow.data() && event->type() == QEvent::Hide
         && !event->spontaneous())
         UnparkMainWindow();
