@@ -319,7 +319,7 @@ void DictationPanel::finish(bool complete)
     pnlpcword->hide();
 }
 
-void DictationPanel::btnprintClick()
+void DictationPanel::btn_wnnxprintClick()
 {
     const DictationSheet sheet { m_state.lesson.LessonDisplayName, DrillWordsOf(m_state.words) };
     PrintDictationSheet(sheet, m_choosePrinter, m_site.dictationPanel()->window(), m_state.prompt());

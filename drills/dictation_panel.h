@@ -56,7 +56,7 @@ public:
     void btnreplayClick();
     void btnpauseClick();
     void btnstopClick();
-    void btnprintClick();
+    void btn_wnnxprintClick();
     void txtwordKeyUp(int key);
     // Where the sheet of "打印听写单" goes: Qt's print dialog unless a test hands a file.
     void setPrinterChooser(PrinterChooser chooser) { m_choosePrinter = std::move(chooser); }
@@ -80,7 +80,7 @@ public:
     QLabel* Label2 = nullptr;
     QPushButton* btn_wnnx1 = nullptr;
     QPushButton* btnonpc = nullptr;
-    QPushButton* btnprint = nullptr;
+    QPushButton* btn_wnnxprint = nullptr;
     QLabel* lbl_timer = nullptr;
     QComboBox* cmb_timer = nullptr;
     // The running screen, in `pnl_wnnx_main`.

@@ -64,8 +64,8 @@ void DictationPanel::buildChoiceScreen(QWidget* panel)
     Label2->setAlignment(Qt::AlignCenter);
     btn_wnnx1 = SizedButton(panel, u"btn_wnnx1"_s, u"我要在纸上听写"_s, "action", kStartButton);
     btnonpc = SizedButton(panel, u"btnonpc"_s, u"我要在电脑上输入"_s, "secondary", kStartButton);
-    btnprint = SizedButton(panel, u"btnprint"_s, u"打印听写单"_s, "danger", kPrintButton);
-    btnprint->setToolTip(u"把本课的单词打印成听写单，在纸上听写时用"_s);
+    btn_wnnxprint = SizedButton(panel, u"btn_wnnxprint"_s, u"打印听写单"_s, "danger", kPrintButton);
+    btn_wnnxprint->setToolTip(u"把本课的单词打印成听写单，在纸上听写时用"_s);
     lbl_timer = new QLabel(u"每词间隔"_s, panel);
     lbl_timer->setObjectName(u"lbl_timer"_s);
     cmb_timer = new QComboBox(panel);
@@ -123,7 +123,7 @@ void DictationPanel::connectHandlers()
     };
     connect(btn_wnnx1, &QPushButton::clicked, this, guard(&DictationPanel::btn_wnnx1Click));
     connect(btnonpc, &QPushButton::clicked, this, guard(&DictationPanel::btnonpcClick));
-    connect(btnprint, &QPushButton::clicked, this, guard(&DictationPanel::btnprintClick));
+    connect(btn_wnnxprint, &QPushButton::clicked, this, guard(&DictationPanel::btn_wnnxprintClick));
     connect(cmb_timer, &QComboBox::currentIndexChanged, this, guard(&DictationPanel::cmb_timerChange));
     connect(btnreplay, &QPushButton::clicked, this, guard(&DictationPanel::btnreplayClick));
     connect(btnnext, &QPushButton::clicked, this, guard(&DictationPanel::btnnextClick));
@@ -141,12 +141,12 @@ void DictationPanel::btn_wnnxshow()
     Label2->adjustSize();
     lbl_timer->adjustSize();
     const DictationChoicePlacement choice = DictationChoiceLayout(panel->size(),
-        { Label2->size(), btn_wnnx1->size(), btnonpc->size(), btnprint->size(), cmb_timer->size(),
+        { Label2->size(), btn_wnnx1->size(), btnonpc->size(), btn_wnnxprint->size(), cmb_timer->size(),
             lbl_timer->size() });
     Label2->setGeometry(choice.heading);
     btn_wnnx1->setGeometry(choice.paper);
     btnonpc->setGeometry(choice.typing);
-    btnprint->setGeometry(choice.print);
+    btn_wnnxprint->setGeometry(choice.print);
     cmb_timer->setGeometry(choice.interval);
     lbl_timer->setGeometry(choice.intervalCaption);
 
