@@ -168,8 +168,12 @@ TEST_F(DictationPanelTest, TimedRunReadsOnEachTickAndKeepsTheLastAnswerWhenTimeR
         (QStringList {
             u"5\u3000"_s, u"4\u3000"_s, u"3\u3000"_s, u"2\u3000"_s, u"1\u3000"_s, u"0"_s, u"0"_s }));
 
-    panel->txtword->setText(u"aple"_s);
-    panel->tim_txTimer();
+    // Enter with an answer reads the next word at once and gives it the whole interval, as
+    // "下一个" does, however little of the interval was left.
+    site.wordTimer.start(50);
+    answer(u"aple"_s);
+    EXPECT_TRUE(site.wordTimer.isActive());
+    EXPECT_EQ(site.wordTimer.interval(), 5000);
     EXPECT_EQ(panel->DictationIndex(), 2);
     EXPECT_EQ(panel->lbltimeleft->text(), u"5\u3000"_s);
     EXPECT_EQ(wordsPlayed(), (QStringList { played(u"apple"_s), played(u"don\u2019t"_s) }));
