@@ -5,7 +5,12 @@
 #include "vocab/new_word_practice.h"
 #endif
 #ifdef LUMORO_HAS_DRILLS
+#include "drills/word_order.h"
 #include "drills/word_spelling.h"
+#endif
+#ifdef LUMORO_HAS_READING
+#include "reading/lesson_study.h"
+#include "reading/sentence_practice.h"
 #endif
 
 namespace lumoro {
@@ -26,6 +31,18 @@ ActivityCatalog ProgramActivities()
     catalog.add(Activity::WordSpelling, [](ProgramState& state, QWidget* workArea, const ActivityRequest&) {
         return OpenWordSpelling(state, workArea);
     });
+    catalog.add(Activity::WordOrder, [](ProgramState& state, QWidget* workArea, const ActivityRequest&) {
+        return OpenWordOrder(state, workArea);
+    });
+#endif
+#ifdef LUMORO_HAS_READING
+    catalog.add(Activity::LessonStudy, [](ProgramState& state, QWidget* workArea, const ActivityRequest&) {
+        return new Tfrm_kwxx(state, workArea);
+    });
+    catalog.add(
+        Activity::SentencePractice, [](ProgramState& state, QWidget* workArea, const ActivityRequest&) {
+            return OpenSentencePractice(state, workArea);
+        });
 #endif
     return catalog;
 }
