@@ -21,6 +21,8 @@ constexpr int kAnswerPoints = 32;
 constexpr int kWordPoints = 18;
 constexpr int kBottomBarHeight = 80;
 constexpr int kPictureSide = 56;
+// Short words ("I", "a") still make a button a small finger finds.
+constexpr int kMinimumWordWidth = 56;
 
 QFont PointFont(const QFont& base, int points, bool bold)
 {
@@ -77,6 +79,7 @@ QPushButton[role="orderword"] {
 }
 QPushButton[role="orderword"]:hover { background: rgb(110, 170, 240); }
 QPushButton[role="orderword"]:pressed { background: rgb(54, 108, 180); }
+QPushButton[role="orderword"]:disabled { background: rgb(150, 180, 220); border-color: rgb(130, 160, 200); }
 )"_s);
 
     pnl_top = StyledPanel(this, u"pnl_top"_s, "titlebar");
@@ -154,7 +157,10 @@ void Tfrm_lccj::layoutAnswerArea()
     const QStringList rows = UnderlineRows(lines, int(m_correct.size()), width / underscore);
     lbl_juzi_underline->setText(m_correct.isEmpty() ? QString() : rows.join(u'\n'));
     const int height = metrics.lineSpacing() * (int(qMax<qsizetype>(1, lines.size())) + 1);
-    const int top = 52;
+    // The answer line and the answer or hint under it sit in the middle of the top area.
+    lbl_key->ensurePolished();
+    const int keyHeight = 2 * QFontMetrics(lbl_key->font()).lineSpacing() + 8;
+    const int top = qMax(52, (pnl_top->height() - height - keyHeight) / 2);
     lbl_juzi->setGeometry(margin, top, width, height);
     lbl_juzi_underline->setGeometry(margin, top, width, height);
     img_judge->setGeometry(this->width() / 2 + 100, top + height, kPictureSide, kPictureSide);

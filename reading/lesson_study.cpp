@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -121,6 +122,11 @@ void Tfrm_kwxx::ShowSection(int button)
     btnchinese->hide();
     btnsndall->hide();
     const LessonSection section = m_sections.buttons[size_t(button)].section;
+    for (int i = 0; i < 4; ++i) {
+        btn[size_t(i)]->setProperty("current", i == button);
+        btn[size_t(i)]->style()->unpolish(btn[size_t(i)]);
+        btn[size_t(i)]->style()->polish(btn[size_t(i)]);
+    }
     showCover(SectionCoverText(section, int(m_lines.size())));
     try {
         buildSection(section);

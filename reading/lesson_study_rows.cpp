@@ -100,7 +100,9 @@ void Tfrm_kwxx::buildElements()
 {
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(ActivityStyleSheet()
-        + u"#frm_kwxx, #pnlhide, #lst_juzi, #lst_content { background: rgb(65, 65, 65); border: none; }"_s);
+        + u"#frm_kwxx, #pnlhide, #lst_juzi, #lst_content { background: rgb(65, 65, 65); border: none; }"_s
+        // The section shown stands out from the others.
+        + u"QPushButton[current=\"true\"] { background: #fb8c00; border-color: #ef6c00; }"_s);
 
     list = new QScrollArea(this);
     list->setObjectName(u"lst_juzi"_s);

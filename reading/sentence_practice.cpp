@@ -60,8 +60,7 @@ void Tfrm_jzlx::AskQuestion(int k)
     const QString lesson = m_state.lesson.LessonDisplayName;
     m_kind = QuestionKind::None;
     if (m_pool.isEmpty()) {
-        lblstate->setText(lesson + u"，没有可以练习的句子噢！ "_s);
-        pnlmain->hide();
+        showNoQuestion(lesson + u"，没有可以练习的句子噢！ "_s);
         return;
     }
     if (m_pool.size() < k + 1) {
@@ -83,6 +82,7 @@ void Tfrm_jzlx::AskQuestion(int k)
         return;
     }
     pnlmain->show();
+    lblnotice->hide();
     const QString position = u"，当前位置：第"_s + QString::number(k + 1) + u"题，共"_s
         + QString::number(m_pool.size()) + u"题。"_s;
     bool asked = false;
@@ -102,10 +102,16 @@ void Tfrm_jzlx::AskQuestion(int k)
         else
             asked = ChooseEnglish(k) || ChooseChinese(k);
     }
-    if (!asked) {
-        lblstate->setText(lesson + u"，可以练习的句子太少，还不能出题噢！ "_s);
-        pnlmain->hide();
-    }
+    if (!asked)
+        showNoQuestion(lesson + u"，可以练习的句子太少，还不能出题噢！ "_s);
+}
+
+void Tfrm_jzlx::showNoQuestion(const QString& text)
+{
+    lblstate->setText(text);
+    lblnotice->setText(text.trimmed());
+    pnlmain->hide();
+    lblnotice->show();
 }
 
 bool Tfrm_jzlx::ListenQuestion(int k)

@@ -75,6 +75,7 @@ public:
     ChoiceOptions* choices = nullptr;
     QLabel* imgright = nullptr;
     QLabel* imgwrong = nullptr;
+    QLabel* lblnotice = nullptr; // says why there is no question, where the question area was
     QWidget* pnlbottom = nullptr;
     QLabel* lblstate = nullptr;
     QTimer Timer1;
@@ -98,6 +99,7 @@ private:
     void startMode(bool listening);
     void applyFontSize();
     void placeJudgement(QLabel* picture, int option);
+    void showNoQuestion(const QString& text);
 
     SpanPlayer m_span;
     QStringList m_lines;

@@ -93,6 +93,11 @@ void Tfrm_jzlx::buildElements()
         picture->hide();
     }
 
+    lblnotice = StyledLabel(this, u"lblnotice"_s, QString(), "heading");
+    lblnotice->setWordWrap(true);
+    lblnotice->setAlignment(Qt::AlignCenter);
+    lblnotice->hide();
+
     pnlbottom = StyledPanel(this, u"pnlbottom"_s, "footer");
     lblstate = StyledLabel(
         pnlbottom, u"lblstate"_s, u"通过上面的练习，达到巩固生词，记忆单词的目的。"_s, "status");
@@ -174,6 +179,7 @@ void Tfrm_jzlx::FormResize()
     pnlbottom->setGeometry(0, H - kFooterHeight, W, kFooterHeight);
     lblstate->setGeometry(20, 0, qMax(0, W - 40), kFooterHeight);
     pnlmain->setGeometry(0, kTitleBarHeight, W, qMax(0, H - kTitleBarHeight - kFooterHeight));
+    lblnotice->setGeometry(pnlmain->geometry().adjusted(40, 40, -40, -40));
 
     const int areaWidth = pnlmain->width();
     const int areaHeight = pnlmain->height();

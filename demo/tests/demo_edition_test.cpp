@@ -175,10 +175,11 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
                     Random random(7);
                     OrderSentencePool pool;
                     DrawOrderSentences(lines, random, pool);
+                    const QString file = folder + u' ' + context->LessonTimingStem.section(u'/', -3);
                     if (pool.english.isEmpty())
-                        withoutOrderSentences.append(where);
+                        withoutOrderSentences.append(file);
                     EXPECT_LT(pool.english.size(), shown);
-                    practiceSentences.insert(where, int(BuildSentencePool(lines, random).size()));
+                    practiceSentences.insert(file, int(BuildSentencePool(lines, random).size()));
                     EXPECT_LT(ReadTimedLines(lines, int(lines.size()), int(lines.size())).value(0).start,
                         lessonSeconds);
                 }
@@ -189,8 +190,8 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
     EXPECT_TRUE(lessonSizes.contains(0) && lessonSizes.contains(3) && lessonSizes.contains(4));
     // The lessons that show how the sentence activities meet small lessons: three sentences to
     // practise, and a chant with nothing to practise or put in order.
-    const QString sing = u"PQ 三年级下册→【Lesson 1 Sing Along】"_s;
-    const QString chant = u"PQ 三年级下册→【Lesson 2 Colour Chant】"_s;
+    const QString sing = u"PQ Unit 5 Songs/original/Lesson 1"_s;
+    const QString chant = u"PQ Unit 5 Songs/original/Lesson 2"_s;
     EXPECT_EQ(practiceSentences.value(sing, -1), 3);
     EXPECT_EQ(practiceSentences.value(chant, -1), 0);
     EXPECT_EQ(withoutOrderSentences, QStringList { chant });

@@ -228,6 +228,8 @@ TEST_F(SentencePracticeTest, LessonWithoutUsableSentencesSaysSo)
     EXPECT_EQ(practice->PoolSize(), 0);
     EXPECT_EQ(status(), kLesson + u"，没有可以练习的句子噢！ "_s);
     EXPECT_FALSE(practice->pnlmain->isVisibleTo(practice));
+    EXPECT_TRUE(practice->lblnotice->isVisibleTo(practice));
+    EXPECT_EQ(practice->lblnotice->text(), kLesson + u"，没有可以练习的句子噢！"_s);
 }
 
 TEST_F(SentencePracticeTest, FontSizesApplyToQuestionAndAnswers)
