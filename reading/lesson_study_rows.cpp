@@ -102,7 +102,8 @@ void Tfrm_kwxx::buildElements()
     setStyleSheet(ActivityStyleSheet()
         + u"#frm_kwxx, #pnlhide, #lst_juzi, #lst_content { background: rgb(65, 65, 65); border: none; }"_s
         // The section shown stands out from the others.
-        + u"QPushButton[current=\"true\"] { background: #fb8c00; border-color: #ef6c00; }"_s);
+        + u"QPushButton[current=\"true\"] { background: #fb8c00; border-color: #ef6c00; }"_s
+        + u"QPushButton[current=\"true\"]:hover { background: #ffa726; }"_s);
 
     list = new QScrollArea(this);
     list->setObjectName(u"lst_juzi"_s);
