@@ -100,6 +100,31 @@ TEST_F(SentencePracticeTest, ListeningQuestionPlaysItsSentenceAndOffersFourTexts
     EXPECT_NEAR(playing(practice->span()).first, practice->pool().start[0], 1e-3);
 }
 
+TEST_F(SentencePracticeTest, FillInQuestionsAlternateWithListeningAndGiveUpToIt)
+{
+    // Words of the lesson found in its sentences: both listening kinds come up.
+    open(kSixSentences, { u"red"_s, u"blue"_s, u"green"_s, u"cat"_s, u"bird"_s });
+    QSet<Tfrm_jzlx::QuestionKind> kinds;
+    for (int i = 0; i < 30; ++i) {
+        practice->AskQuestion(0);
+        kinds.insert(practice->questionKind());
+        if (practice->questionKind() == Tfrm_jzlx::QuestionKind::Blank) {
+            EXPECT_TRUE(practice->lbltopic->text().contains(u"______"_s));
+            EXPECT_EQ(practice->btnlesson->width(), 70);
+        }
+    }
+    EXPECT_EQ(kinds,
+        (QSet<Tfrm_jzlx::QuestionKind> { Tfrm_jzlx::QuestionKind::Listen, Tfrm_jzlx::QuestionKind::Blank }));
+
+    // Words that no sentence holds: the fill-in question gives up and listening is asked.
+    state.words.English = { u"zebra"_s, u"yak"_s, u"owl"_s, u"fox"_s };
+    for (int i = 0; i < 30; ++i) {
+        practice->AskQuestion(0);
+        ASSERT_EQ(practice->questionKind(), Tfrm_jzlx::QuestionKind::Listen);
+        EXPECT_EQ(practice->btnlesson->width(), 200);
+    }
+}
+
 TEST_F(SentencePracticeTest, RightMovesOnAfterTwoSecondsWrongShowsTheAnswerForFour)
 {
     open(kSixSentences, {});
