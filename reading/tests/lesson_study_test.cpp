@@ -32,7 +32,7 @@ QStringList PartsLesson()
     for (int k = 2; k <= 19; ++k) {
         QString english = u"Sentence number %1.＠第%1句。"_s.arg(k);
         if (k == 2 || k == 14)
-            english = u"★Part %1＠第%1部分"_s.arg(k);
+            english = u"★Section %1＠第%1部分"_s.arg(k);
         if (k == 16)
             english = u"＠没有英文"_s;
         lines.append(Timed(k == 17 ? TimeOf(18) : TimeOf(k), english));
@@ -96,7 +96,7 @@ TEST_F(LessonStudyTest, FourPartsOpenOnTheFirstPageAndPartCPlaysToTheEndMark)
     EXPECT_EQ(window->btnchinese->text(), u"中英对照"_s);
     EXPECT_TRUE(window->btnsndall->isVisibleTo(window));
     // A title line is larger and yellow; every English text ends in an ideographic space.
-    EXPECT_EQ(window->rows()[0].english->text(), u"★Part 2　"_s);
+    EXPECT_EQ(window->rows()[0].english->text(), u"★Section 2　"_s);
     EXPECT_GT(window->rows()[0].english->font().pointSize(), window->rows()[1].english->font().pointSize());
 
     window->ShowSection(3);

@@ -64,7 +64,7 @@ QStringList PartsLesson()
     for (int k = 2; k <= 19; ++k) {
         QString text = u"Sentence number %1.＠第%1句。"_s.arg(k);
         if (k == 2 || k == 5 || k == 9 || k == 14)
-            text = u"★Part %1＠第%1部分"_s.arg(k);
+            text = u"★Section %1＠第%1部分"_s.arg(k);
         if (k == 16)
             text = u"＠没有英文"_s;
         lines.append(Timed(PartTime(k), text));
