@@ -13,14 +13,14 @@ bool IsNewWord(const QString& fav)
     return fav.contains(u'1');
 }
 
-bool AddNewWord(const QString& volumeWordFile, int nodeIndex, QString* error)
+bool AddNewWord(const QString& volumeWordFile, int nodeIndex, QString* error, ProgressStore* store)
 {
-    return UpdateWordAttributes(volumeWordFile, nodeIndex, u"Fav"_s, u"1"_s, {}, {}, error);
+    return UpdateWordAttributes(volumeWordFile, nodeIndex, u"Fav"_s, u"1"_s, {}, {}, error, store);
 }
 
-bool RemoveNewWord(const QString& volumeWordFile, int nodeIndex, QString* error)
+bool RemoveNewWord(const QString& volumeWordFile, int nodeIndex, QString* error, ProgressStore* store)
 {
-    return UpdateWordAttributes(volumeWordFile, nodeIndex, u"Fav"_s, {}, {}, {}, error);
+    return UpdateWordAttributes(volumeWordFile, nodeIndex, u"Fav"_s, {}, {}, {}, error, store);
 }
 
 PracticeFigures PracticeFiguresFor(const QString& testTotal, const QString& testRight)
