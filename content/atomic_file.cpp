@@ -77,9 +77,12 @@ bool writeAll(int fd, QByteArrayView bytes)
     return true;
 }
 
+// The system's generator, not the process's seeded one: a forked child draws the same numbers as
+// its parent from the latter, and would find every name taken by temporary files a killed
+// sibling left behind.
 QByteArray temporaryName(const QByteArray& fileName)
 {
-    return '.' + fileName + ".tmp-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    return '.' + fileName + ".tmp-" + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
 }
 
 // The file that path stands for: the target of a symbolic link (all links followed), else path.
