@@ -4,7 +4,7 @@
 // exhaust memory or keep the program busy where the pupil waits. Each limit names what happens
 // beyond it.
 
-#include <QtGlobal>
+#include <QString>
 
 namespace lumoro::limits {
 
@@ -58,5 +58,18 @@ inline constexpr int kMaxHotspotsPerPage = 320;
 
 // Page labels of one volume in the settings; further labels are left out.
 inline constexpr int kMaxPageLabels = 2000;
+
+// The text cut to at most maxLength UTF-16 units, never between the two halves of a character
+// outside the Basic Multilingual Plane.
+inline QString CutText(QString text, qsizetype maxLength)
+{
+    if (text.size() <= maxLength)
+        return text;
+    qsizetype length = maxLength;
+    if (length > 0 && text.at(length - 1).isHighSurrogate())
+        --length;
+    text.truncate(length);
+    return text;
+}
 
 } // namespace lumoro::limits

@@ -63,7 +63,8 @@ QList<LessonSection> sectionsFrom(const QStringList& captions, const QList<int>&
         if (close < 3)
             sections.append(wholeFile(captions.at(i), lineCount));
         else
-            sections.append({ captions.at(i), std::max(firsts.at(i), 1), std::min(close - 1, lineCount), false });
+            // The last line of a sectioned file is the end mark, never a sentence of its own.
+            sections.append({ captions.at(i), std::max(firsts.at(i), 1), std::min(close - 1, lineCount - 1), false });
     }
     return sections;
 }
