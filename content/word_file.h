@@ -18,7 +18,9 @@
 // anew; nothing is cached.
 //
 // Errors thrown here are AppError with a short Chinese message for the pupil; the file's path and
-// the reader's explanation are in its details, for the log.
+// the reader's explanation are in its details, for the log. What is read is bounded as
+// content_limits.h says: texts are cut to what is shown of them, lists to what a lesson or a
+// volume holds, and a file larger than any word file is not read.
 
 #include <QList>
 #include <QString>

@@ -85,7 +85,15 @@ TEST_F(WordFileTest, ReadLessonWordsRefusesFilesThatCannotServeALesson)
         { "empty", {} },
     };
     for (const Case& c : cases) {
-        EXPECT_THROW(ReadLessonWords(write(c.bytes), u"lesson101"_s), AppError) << c.what;
+        try {
+            ReadLessonWords(write(c.bytes), u"lesson101"_s);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const AppError& error) {
+            // The pupil reads Chinese without paths or parser wording; the log gets both.
+            EXPECT_TRUE(error.message().startsWith(u"本册的单词文件"_s)) << c.what;
+            EXPECT_FALSE(error.message().contains(dir.path())) << c.what;
+            EXPECT_TRUE(error.details().contains(path())) << c.what << ": " << error.what();
+        }
     }
     EXPECT_THROW(ReadLessonWords(path(u"missing.xml"_s), u"lesson101"_s), AppError);
 

@@ -37,7 +37,13 @@ TEST(ParseLessonTime, UnreadableTimesAreErrors)
 {
     for (const QString& text : { u""_s, u"12.35"_s, u":5"_s, u"1:"_s, u"a:1"_s, u"1:x"_s, u"1:2:3"_s,
              u"1.5:2"_s, u"0:nan"_s, u"0:inf"_s, u"0:12,35"_s }) {
-        EXPECT_THROW(ParseLessonTime(text), AppError) << text.toStdString();
+        try {
+            ParseLessonTime(text);
+            ADD_FAILURE() << "no error for " << text.toStdString();
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.message(), u"课文文件中有无法识别的时间，请重新安装软件，或联系客服。"_s);
+            EXPECT_TRUE(error.details().contains(text)) << error.what();
+        }
     }
 }
 
