@@ -31,7 +31,7 @@ void openWordFile(detail::XmlFile& file, const QString& path)
 
 [[noreturn]] void throwMissingAttribute(const QString& path, int nodeIndex, const char* attribute)
 {
-    throw AppError(u"本册的单词文件内容不完整，无法读取本课的单词。"_s, {},
+    throw AppError(u"本册的单词文件内容不完整，可能已经损坏。"_s, {},
         path + u": word "_s + QString::number(nodeIndex) + u" has no attribute "_s + Utf8Text(attribute));
 }
 
