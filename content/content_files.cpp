@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace lumoro {
@@ -22,12 +24,25 @@ std::optional<QByteArray> ReadContentFile(const QString& path, qsizetype maxByte
         return fail(file.errorString());
     if (file.size() > maxBytes)
         return fail(u"larger than %1 bytes"_s.arg(maxBytes));
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-    // The file may have grown since its size was asked.
-    if (bytes.size() > maxBytes)
-        return fail(u"larger than %1 bytes"_s.arg(maxBytes));
+    // Read to the end, which may lie beyond the size asked above when the file grows meanwhile,
+    // but never more than one byte past the limit; memory grows with what is read, not with the
+    // limit.
+    QByteArray bytes(std::min(file.size(), maxBytes) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > maxBytes)
+                return fail(u"larger than %1 bytes"_s.arg(maxBytes));
+            bytes.resize(std::min(filled * 2, maxBytes + 1));
+        }
+        const qint64 n = file.read(bytes.data() + filled, bytes.size() - filled);
+        if (n < 0)
+            return fail(file.errorString());
+        if (n == 0)
+            break;
+        filled += qsizetype(n);
+    }
+    bytes.truncate(filled);
     return bytes;
 }
 
