@@ -55,19 +55,19 @@ QString WordFileBackupPath(const QString& path)
 bool WordFileParses(const QString& file, QString* why, const ProgressStore* store)
 {
     const ProgressStore& progress = store ? *store : CurrentProgressStore();
-    return readGood(progress.readPath(ResolveContentPath(file)), why).has_value();
+    return readGood(progress.readPath(FindContentPath(file)), why).has_value();
 }
 
 bool HasGoodWordFileBackup(const QString& file, const ProgressStore* store)
 {
     const ProgressStore& progress = store ? *store : CurrentProgressStore();
-    return readGood(WordFileBackupPath(progress.writePath(ResolveContentPath(file))), nullptr).has_value();
+    return readGood(WordFileBackupPath(progress.writePath(FindContentPath(file))), nullptr).has_value();
 }
 
 bool RestoreWordFileBackup(const QString& file, QString* error, ProgressStore* store)
 {
     ProgressStore& progress = store ? *store : CurrentProgressStore();
-    const QString target = progress.writePath(ResolveContentPath(file));
+    const QString target = progress.writePath(FindContentPath(file));
     const detail::FolderWriteLock lock(QFileInfo(target).absolutePath());
     QString why;
     const std::optional<QByteArray> backup = readGood(WordFileBackupPath(target), &why);

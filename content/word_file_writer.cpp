@@ -12,6 +12,7 @@
 #include "content/word_file.h"
 #include "content/word_file_splice.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -24,9 +25,13 @@ bool ChangeWordAttributes(
     if (changes.isEmpty())
         return true;
     ProgressStore& progress = store ? *store : CurrentProgressStore();
-    const QString found = ResolveContentPath(file);
+    const QString found = FindContentPath(file);
     const QString target = progress.writePath(found);
-    const detail::FolderWriteLock lock(QFileInfo(target).absolutePath());
+    // The first write to the user's own copy makes its folder.
+    const QString folder = QFileInfo(target).absolutePath();
+    if (target != found)
+        QDir().mkpath(folder);
+    const detail::FolderWriteLock lock(folder);
 
     // Read only once the lock is held: what another writer saved meanwhile is in the file now.
     const QString source = progress.readPath(found);
