@@ -71,6 +71,9 @@ QString DecodeGbk(const QByteArray& bytes)
 
 QString DecodeUtf8(QByteArrayView bytes)
 {
+    // QString::fromUtf8 is the quick way and differs only where the text starts with U+FEFF.
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes);
     QStringDecoder decoder(
         QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return decoder(bytes);

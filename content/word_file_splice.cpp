@@ -173,26 +173,16 @@ std::optional<QList<Target>> finalValues(const std::vector<pugi::xml_node>& word
 class Splicer
 {
 public:
-    Splicer(const QByteArray& text, const XmlForm& form, QString* error)
+    // text: the bytes to splice into; base: where a parse of the same bytes, in place, began.
+    Splicer(const QByteArray& text, const char* base, const XmlForm& form, QString* error)
         : m_text(text)
         , m_form(form)
         , m_error(error)
+        , m_base(base)
     { }
 
-    std::optional<QByteArray> apply(const QList<Target>& targets, size_t wordCount)
+    std::optional<QByteArray> apply(const std::vector<pugi::xml_node>& words, const QList<Target>& targets)
     {
-        QByteArray parseBuffer = m_text;
-        pugi::xml_document doc;
-        // Only names and the positions of values are needed; values are not decoded.
-        if (!doc.load_buffer_inplace(
-                parseBuffer.data(), size_t(parseBuffer.size()), pugi::parse_minimal, pugi::encoding_utf8)
-            || !doc.document_element())
-            return failed(m_error, u"not a well-formed XML file"_s);
-        m_base = parseBuffer.constData();
-        const std::vector<pugi::xml_node> words = wordElements(doc.document_element());
-        if (words.size() != wordCount)
-            return failed(m_error, u"the file's words are not laid out as expected"_s);
-
         std::vector<Edit> edits;
         for (const Target& target : targets) {
             if (!addEdit(words[size_t(target.nodeIndex)], target, edits))
@@ -293,7 +283,7 @@ private:
     const QByteArray& m_text;
     const XmlForm& m_form;
     QString* m_error;
-    const char* m_base = nullptr; // start of the parse buffer
+    const char* m_base; // start of the parse buffer
 };
 
 const Target* findTarget(const QList<Target>& targets, int nodeIndex, const char* name)
@@ -391,15 +381,39 @@ std::optional<SplicedWordFile> SpliceWordFile(
     if (!targets)
         return std::nullopt;
 
-    // Wide files are spliced as UTF-8 and turned back, which is exact for well-formed ones.
-    const std::optional<QByteArray> text = IsWideForm(form) ? XmlTextAsUtf8(original, form, true) : original;
-    if (!text)
-        return failed(error, u"the file is not well-formed in its encoding"_s);
-    std::optional<QByteArray> spliced = Splicer(*text, form, error).apply(*targets, words.size());
+    SplicedWordFile result;
+    if (form.form == XmlByteForm::Utf8 || IsWideForm(form)) {
+        // The reader parsed this very text (wide files converted to UTF-8, exactly for
+        // well-formed ones, and turned back afterwards): its positions are the text's.
+        const std::optional<QByteArray> text
+            = IsWideForm(form) ? XmlTextAsUtf8(original, form, true) : original;
+        if (!text)
+            return failed(error, u"the file is not well-formed in its encoding"_s);
+        const std::optional<QByteArray> spliced
+            = Splicer(*text, reader.parsedText(), form, error).apply(words, *targets);
+        if (!spliced)
+            return std::nullopt;
+        result.bytes = IsWideForm(form) ? Utf8AsWideForm(*spliced, form) : *spliced;
+        result.changed = result.bytes != original;
+        return result;
+    }
+
+    // An 8-bit encoding: the bytes are spliced as they are, at the positions of a parse of the
+    // bytes themselves, and the result must read back as intended through the decoding reader.
+    QByteArray parseBuffer = original;
+    pugi::xml_document raw;
+    if (!raw.load_buffer_inplace(
+            parseBuffer.data(), size_t(parseBuffer.size()), pugi::parse_minimal, pugi::encoding_utf8)
+        || !raw.document_element())
+        return failed(error, u"not a well-formed XML file"_s);
+    const std::vector<pugi::xml_node> rawWords = wordElements(raw.document_element());
+    if (rawWords.size() != words.size())
+        return failed(error, u"the file's words are not laid out as expected"_s);
+    const std::optional<QByteArray> spliced
+        = Splicer(original, parseBuffer.constData(), form, error).apply(rawWords, *targets);
     if (!spliced)
         return std::nullopt;
-    SplicedWordFile result;
-    result.bytes = IsWideForm(form) ? Utf8AsWideForm(*spliced, form) : *spliced;
+    result.bytes = *spliced;
     result.changed = result.bytes != original;
     if (result.changed && !readsBackAsIntended(words, result.bytes, *targets, error))
         return std::nullopt;

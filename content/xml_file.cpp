@@ -211,7 +211,10 @@ bool XmlFile::load(const QString& path, QString* error)
 
 bool XmlFile::loadBytes(QByteArray bytes, QString* error)
 {
-    m_buffer = *XmlTextAsUtf8(bytes, DetectXmlForm(bytes));
+    // UTF-8 is parsed as it is (the parser passes over a byte-order mark itself), so that the
+    // offsets of names and values in the buffer are those in the file.
+    const XmlForm form = DetectXmlForm(bytes);
+    m_buffer = form.form == XmlByteForm::Utf8 ? std::move(bytes) : *XmlTextAsUtf8(bytes, form);
     const pugi::xml_parse_result result = m_doc.load_buffer_inplace(
         m_buffer.data(), size_t(m_buffer.size()), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {

@@ -62,6 +62,9 @@ public:
 
     pugi::xml_node documentElement() const { return m_doc.document_element(); }
     const QString& path() const { return m_path; }
+    // The UTF-8 text the document was parsed from, in place: names and values start where they
+    // start in this text (byte-order mark included), though their ends are rewritten.
+    const char* parsedText() const { return m_buffer.constData(); }
 
 private:
     QString m_path;
