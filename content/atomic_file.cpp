@@ -97,7 +97,8 @@ QString finalTarget(const QString& path)
 
 } // namespace
 
-bool SaveFileAtomically(const QString& path, QByteArrayView bytes, QString* error)
+bool SaveFileAtomically(
+    const QString& path, QByteArrayView bytes, QString* error, const QString& permissionsOf)
 {
     const QString target = finalTarget(path);
     const auto fail = [&](const QString& step) {
@@ -160,11 +161,17 @@ bool SaveFileAtomically(const QString& path, QByteArrayView bytes, QString* erro
         return fail(step);
     };
 
-    if (hasOld) {
+    struct stat model
+    {
+    };
+    const bool hasModel = !permissionsOf.isEmpty()
+        && ::stat(QFile::encodeName(permissionsOf).constData(), &model) == 0 && S_ISREG(model.st_mode);
+    if (hasModel || hasOld) {
+        const struct stat& from = hasModel ? model : old;
         // Keep the owner where we may (we may not unless privileged; that is fine), then the mode.
-        if (::fchown(file.get(), old.st_uid, old.st_gid) != 0) { }
+        if (::fchown(file.get(), from.st_uid, from.st_gid) != 0) { }
         if (run(
-                FileStep::SetPermissions, [&] { return ::fchmod(file.get(), old.st_mode & 07777); }, -1)
+                FileStep::SetPermissions, [&] { return ::fchmod(file.get(), from.st_mode & 07777); }, -1)
             != 0)
             return discard(u"set permissions"_s);
     }

@@ -41,7 +41,7 @@ bool WordFileBackups::keepBeforeFirstWrite(const QString& path, QByteArrayView g
     const QMutexLocker locker(&m_mutex);
     if (m_kept.contains(path))
         return true;
-    if (!SaveFileAtomically(WordFileBackupPath(path), goodBytes, error))
+    if (!SaveFileAtomically(WordFileBackupPath(path), goodBytes, error, path))
         return false;
     m_kept.insert(path);
     return true;

@@ -24,7 +24,8 @@ public:
     // Whether the backup of the word file at path (as written to) was kept in this run.
     bool kept(const QString& path) const;
     // Before the first write of this run to path: saves goodBytes (the file as it is, already
-    // known to parse) atomically as its backup. Later calls do nothing. Returns false, with the
+    // known to parse) atomically as its backup, with the file's owner and permissions. Later
+    // calls do nothing. Returns false, with the
     // reason in *error, when the backup cannot be saved; the write must then not go ahead.
     bool keepBeforeFirstWrite(const QString& path, QByteArrayView goodBytes, QString* error = nullptr);
 

@@ -83,6 +83,22 @@ char32_t highestNativeCharacter(const XmlForm& form)
     }
 }
 
+// One character as UTF-8. (QString::fromUcs4 would take a U+FEFF for a byte-order mark and drop it.)
+void appendUtf8(QByteArray& out, char32_t c)
+{
+    if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+    }
+    out += char(0x80 | (c & 0x3F));
+}
+
 // The value as it may stand between the given quotes, as UTF-8 (Unicode forms) or in the file's
 // 8-bit encoding. Characters that attribute-value normalisation would change are written as
 // references.
@@ -125,7 +141,7 @@ QByteArray escapedValue(const QString& value, char quote, const XmlForm& form)
             else if (form.form == XmlByteForm::Latin1)
                 out += char(uchar(c));
             else
-                out += QString::fromUcs4(&c, 1).toUtf8();
+                appendUtf8(out, c);
         }
     }
     return out;

@@ -13,6 +13,8 @@
 
 #include <QFile>
 
+#include <cstdio>
+
 using namespace Qt::StringLiterals;
 using namespace lumoro;
 
@@ -131,7 +133,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::optional<QList<Element>> before = readerView(original);
     const std::optional<QList<Element>> after = readerView(now);
     fuzz::Check(before && after, "only a file that parses is written, and it parses afterwards");
-    fuzz::Check(*after == expectedAfter(*before, changes), "exactly the named attributes changed");
+    const QList<Element> expected = expectedAfter(*before, changes);
+    if (*after != expected) {
+        for (qsizetype i = 0; i < std::max(after->size(), expected.size()); ++i) {
+            const Element got = i < after->size() ? after->at(i) : Element {};
+            const Element want = i < expected.size() ? expected.at(i) : Element {};
+            if (got == want)
+                continue;
+            std::fprintf(stderr, "word %d: %s / %s\n", int(i), qPrintable(got.name), qPrintable(want.name));
+            for (qsizetype a = 0; a < std::max(got.attributes.size(), want.attributes.size()); ++a) {
+                const Attribute g = a < got.attributes.size() ? got.attributes.at(a) : Attribute {};
+                const Attribute w = a < want.attributes.size() ? want.attributes.at(a) : Attribute {};
+                std::fprintf(stderr, "  got  %s=%s\n  want %s=%s\n", g.name.toUtf8().toHex().constData(),
+                    g.value.toUtf8().toHex().constData(), w.name.toUtf8().toHex().constData(),
+                    w.value.toUtf8().toHex().constData());
+            }
+        }
+    }
+    fuzz::Check(*after == expected, "exactly the named attributes changed");
     fuzz::Check(now == original || backup == original, "the file as it was is kept as the backup");
     return 0;
 }

@@ -28,9 +28,11 @@ protected:
 TEST_F(WordFileBackupsTest, TheFileBeforeTheFirstWriteOfARunIsKept)
 {
     WriteBytes(path(), words);
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
     ProgressStore firstRun;
     ASSERT_TRUE(count(firstRun));
     EXPECT_EQ(ReadBytes(backup()), words);
+    EXPECT_EQ(QFile::permissions(backup()), QFile::permissions(path())) << "as private as the file";
     const QByteArray afterOne = ReadBytes(path());
     ASSERT_TRUE(count(firstRun));
     EXPECT_EQ(ReadBytes(backup()), words) << "only the first write of a run keeps a backup";

@@ -254,7 +254,7 @@ TEST_F(WordFileTest, ValuesAreWrittenInTheFilesDeclaredEncoding)
     } const cases[] = {
         { "UTF-8",
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><h><w yinbiao=\"[\xC3\xA9]\" note=\"@NOTE@\"/></h>",
-            u"梨ï"_s, "\xE6\xA2\xA8\xC3\xAF" },
+            u"梨ï\uFEFF😀"_s, "\xE6\xA2\xA8\xC3\xAF\xEF\xBB\xBF\xF0\x9F\x98\x80" },
         { "a UTF-8 byte-order mark wins over the declaration",
             "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"GBK\"?><h><w yinbiao=\"[\xC3\xA9]\" "
             "note=\"@NOTE@\"/></h>",
