@@ -4,6 +4,13 @@ if(LUMORO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(LUMORO_SANITIZE_THREAD)
+    if(LUMORO_SANITIZE)
+        message(FATAL_ERROR "ThreadSanitizer cannot be combined with AddressSanitizer")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
 
 # Warnings are errors in our code; Qt and other imported headers are system headers and stay quiet.
 function(lumoro_target_defaults target)
