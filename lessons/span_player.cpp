@@ -19,7 +19,7 @@ void OpenStream(SpanPlayer& player)
 {
     const SoundBytes bytes = player.sound.bytes();
     const bool reusable = player.FHandle != 0 && !bytes->isEmpty() && player.FSound.lock() == bytes
-                          && player.engine.length(player.FHandle) >= 0;
+        && player.engine.length(player.FHandle) >= 0;
     if (reusable) {
         player.engine.setSampleRate(player.FHandle, player.FBaseRate);
         return;
@@ -29,6 +29,9 @@ void OpenStream(SpanPlayer& player)
     player.FSound = bytes;
     player.FBaseRate = player.engine.sampleRate(player.FHandle);
 }
+
+// Seeks the open stream to the span and plays it, arming the poll that stops it at its end.
+bool StartSpan(SpanPlayer& player, double start, double end);
 
 } // namespace
 
@@ -40,7 +43,10 @@ SpanPlayer::SpanPlayer(AudioEngine& engine, SharedSoundBuffer& sound)
     FTimer.setTimerType(Qt::PreciseTimer);
 }
 
-SpanPlayer::~SpanPlayer() { engine.freeChannel(FHandle); }
+SpanPlayer::~SpanPlayer()
+{
+    engine.freeChannel(FHandle);
+}
 
 bool PlaySpan(SpanPlayer& player, const QString& path, double start, double end, float speedFactor)
 {
@@ -52,6 +58,24 @@ bool PlaySpan(SpanPlayer& player, const QString& path, double start, double end,
     OpenStream(player);
     if (speedFactor != 1.0f)
         player.engine.setSampleRate(player.FHandle, player.engine.sampleRate(player.FHandle) * speedFactor);
+    return StartSpan(player, start, end);
+}
+
+bool PlayFileSpan(SpanPlayer& player, const QString& path, double start, double end)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    StopSpan(player);
+    player.engine.freeChannel(player.FHandle);
+    player.FSound.reset();
+    player.FHandle = player.engine.createFileStream(path);
+    return StartSpan(player, start, end);
+}
+
+namespace {
+
+bool StartSpan(SpanPlayer& player, double start, double end)
+{
     if (player.FHandle == 0 || !SpanIsPlayable(start, end))
         return false;
 
@@ -68,6 +92,8 @@ bool PlaySpan(SpanPlayer& player, const QString& path, double start, double end,
         player.FTimer.start();
     return true;
 }
+
+} // namespace
 
 void PollSpan(SpanPlayer& player)
 {
