@@ -36,6 +36,7 @@ constexpr int kFixedWidths = 288;
 
 Tfrmscb::Tfrmscb(ProgramState& state, QWidget* parent)
     : ActivityWindow(state, parent, Qt::Window)
+    , m_progress(state.prompt())
 {
     setObjectName(u"frmscb"_s);
     setWindowTitle(u"生词本"_s);
@@ -267,8 +268,9 @@ void Tfrmscb::btnclearClick()
     QList<AttributeChange> changes;
     for (const QString& id : ids)
         changes.append({ id.toInt(), u"Fav"_s, QString(), AttributeChange::Kind::Set });
-    // One save for all of them; a save that fails leaves the book as it was, and the list shows it.
-    ChangeWordAttributes(m_listedFile, changes);
+    // One save for all of them; a save that fails leaves the book as it was (the pupil is told),
+    // and the list shows it.
+    m_progress.apply(m_listedFile, changes);
     chkall->setChecked(false);
     fillList();
 }
@@ -289,7 +291,7 @@ void Tfrmscb::CnSpeedButton1Click()
         changes.append({ nodeIndex, u"TestTotal"_s, QString(), AttributeChange::Kind::Set });
         changes.append({ nodeIndex, u"TestRight"_s, QString(), AttributeChange::Kind::Set });
     }
-    ChangeWordAttributes(m_listedFile, changes);
+    m_progress.apply(m_listedFile, changes);
     chkall->setChecked(false);
     fillList();
 }

@@ -10,6 +10,7 @@
 #include "content/textbook_settings.h"
 #include "services/program_state.h"
 #include "widgets/activity_window.h"
+#include "widgets/progress_recorder.h"
 
 #include <QList>
 #include <QPointer>
@@ -74,6 +75,7 @@ private:
     QList<AvailableVolume> m_volumes;
     QString m_listedFile;
     QPointer<QWidget> m_practice;
+    ProgressRecorder m_progress;
 };
 
 } // namespace lumoro

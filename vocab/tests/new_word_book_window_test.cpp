@@ -2,6 +2,7 @@
 // practice. The word file is read back from disk after every change.
 #include "vocab/new_word_book_window.h"
 #include "vocab/new_word_practice.h"
+#include "widgets/progress_recorder.h"
 #include "widgets/tests/window_test_support.h"
 #include "widgets/word_report_list.h"
 
@@ -100,6 +101,18 @@ TEST_F(NewWordBookWindowTest, DeletesTheCheckedWordsInOneSave)
 
     book->chkall->click();
     EXPECT_TRUE(book->lv_shengci->isChecked(0));
+}
+
+TEST_F(NewWordBookWindowTest, AFailedDeletionIsToldAndChangesNothing)
+{
+    open();
+    // The file breaks after it was listed: the save cannot happen.
+    const QByteArray broken = "<?xml version=\"1.0\"?><words><lesson101 English=";
+    WriteBytes(wordFile(1), broken);
+    book->lv_shengci->setChecked(0, true);
+    book->btnclearClick();
+    EXPECT_EQ(prompt.last().text, ProgressNotSavedText());
+    EXPECT_EQ(ReadBytes(wordFile(1)), broken);
 }
 
 TEST_F(NewWordBookWindowTest, ClearsThePracticeRecordsAfterAYes)
