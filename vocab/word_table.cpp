@@ -84,7 +84,7 @@ void Tfrmdcb::buildElements()
     tv_mulu->setRootIsDecorated(false);
     tv_mulu->setIconSize(QSize(24, 24));
     tv_mulu->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tv_mulu->setFixedWidth(240);
+    tv_mulu->setFixedWidth(210);
 
     lv_shengci = new QTableWidget(0, 4, this);
     lv_shengci->setObjectName(u"lv_shengci"_s);
@@ -99,11 +99,14 @@ void Tfrmdcb::buildElements()
     lv_shengci->horizontalHeader()->setHighlightSections(false);
     lv_shengci->setColumnWidth(Ordinal, 65);
     lv_shengci->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The columns share the list's width, whenever the list's width changes.
+    lv_shengci->viewport()->installEventFilter(this);
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(u"Panel1"_s);
     Panel1->setAttribute(Qt::WA_StyledBackground);
-    Panel1->setFixedWidth(440);
+    Panel1->setMinimumWidth(400);
+    Panel1->setMaximumWidth(460);
     txtwordfind = new QLineEdit(Panel1);
     txtwordfind->setObjectName(u"txtwordfind"_s);
     txtwordfind->setToolTip(u"输入单词后按键盘上的“回车”键可查找"_s);
@@ -146,8 +149,8 @@ void Tfrmdcb::buildElements()
     body->setContentsMargins(10, 10, 0, 0);
     body->setSpacing(10);
     body->addWidget(tv_mulu);
-    body->addWidget(lv_shengci, 1);
-    body->addWidget(Panel1);
+    body->addWidget(lv_shengci, 3);
+    body->addWidget(Panel1, 2);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -185,12 +188,13 @@ void Tfrmdcb::FormShow()
     XMLTree = LoadCourseTree(CourseTreePath(m_state.programFolder, m_state.editionCode()));
     if (MainWindowHost* host = m_state.mainWindow) {
         QWidget* main = host->mainWindowWidget();
-        if (main->isMaximized()) {
-            setWindowState(windowState() | Qt::WindowMaximized);
-        } else if (!host->isMainWindowParked()) {
-            setWindowState(windowState() & ~Qt::WindowMaximized);
+        // The main window's place and size; also where no window manager maximises windows.
+        if (!host->isMainWindowParked())
             setGeometry(main->geometry());
-        }
+        if (main->isMaximized())
+            setWindowState(windowState() | Qt::WindowMaximized);
+        else
+            setWindowState(windowState() & ~Qt::WindowMaximized);
     }
     // The tree is built at the first showing, and again when another edition has been chosen
     // meanwhile: a leaf of the old tree would read the new edition's files.
@@ -369,6 +373,8 @@ void Tfrmdcb::findWord()
 
 bool Tfrmdcb::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == lv_shengci->viewport() && event->type() == QEvent::Resize)
+        IgnoreFailure("sizing the columns of the word table", [this] { FormResize(); });
     if ((watched == txtword || watched == lblyinbiao) && event->type() == QEvent::MouseButtonRelease)
         Guarded(m_state.prompt(), [this] { txtwordClick(); });
     return ActivityWindow::eventFilter(watched, event);

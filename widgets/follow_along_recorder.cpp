@@ -194,6 +194,7 @@ void FollowAlongRecorder::buildElements()
     TrackBar1->setCursor(Qt::PointingHandCursor);
     lblsound = new QLabel(u"录音音量：50"_s, inputs);
     lblsound->setObjectName(u"lblsound"_s);
+    lblsound->setMinimumWidth(lblsound->fontMetrics().horizontalAdvance(u"录音音量：100"_s) + 4);
     auto* inputGrid = new QGridLayout(inputs);
     inputGrid->setContentsMargins(0, 0, 0, 0);
     inputGrid->setHorizontalSpacing(8);
@@ -208,6 +209,9 @@ void FollowAlongRecorder::buildElements()
     bRecord = StyledButton(this, u"bRecord"_s, m_host.recordCaption, "action");
     bPlay = StyledButton(this, u"bPlay"_s, m_host.playCaption, "secondary");
     bSave = StyledButton(this, u"bSave"_s, m_host.saveCaption, "secondary");
+    // Captions are never cut, whatever room the host leaves ("停止" is shorter than any of them).
+    for (QPushButton* button : { bRecord, bPlay, bSave })
+        button->setMinimumWidth(button->sizeHint().width());
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(u"Bevel1"_s);
@@ -233,10 +237,12 @@ void FollowAlongRecorder::buildElements()
         band->setSpacing(14);
         band->addLayout(buttons);
         auto* progress = new QVBoxLayout;
-        progress->setSpacing(4);
+        progress->setSpacing(6);
+        progress->addStretch(1);
         progress->addWidget(inputs);
         progress->addWidget(Bevel1);
         progress->addWidget(lPos);
+        progress->addStretch(1);
         band->addLayout(progress, 2);
         band->addWidget(waveforms, 3);
     } else {
@@ -312,6 +318,9 @@ void FollowAlongRecorder::hideRecorder(const QString& statusText)
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         child->setVisible(child == lPos);
     lPos->setText(statusText);
+    lPos->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Only the hint is left: no panel around it.
+    setStyleSheet(styleSheet() + u"#"_s + objectName() + u" { background: transparent; border: none; }"_s);
 }
 
 void FollowAlongRecorder::setModelSound(const QString& path)
