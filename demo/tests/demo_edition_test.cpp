@@ -121,6 +121,8 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
     const double sentenceSeconds = fileSeconds(kData + u"systxt/Snd_Sentence.dat"_s);
     ASSERT_GT(sentenceSeconds, 0.0);
     QSet<qsizetype> lessonSizes;
+    int fullExampleWords = 0; // words with all five example sentences
+    int oneWordLessonPictures = 0;
 
     for (const auto& [folder, edition] : editionFolders()) {
         const CourseTree& tree = edition.load.courseTree;
@@ -136,6 +138,9 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
                         = ReadLessonWords(context->VolumeWordFile, context->LessonTag).lists;
                     if (folder == u"PQ")
                         lessonSizes.insert(words.size());
+                    if (folder == u"PQ" && words.size() == 1)
+                        oneWordLessonPictures
+                            += WordPicturePath(kProgramFolder, words.English[0]).isEmpty() ? 0 : 1;
                     for (qsizetype w = 0; w < words.size(); ++w) {
                         EXPECT_GT(fileSeconds(WordSoundPath(kProgramFolder, folder, words.English[w])), 0.0)
                             << words.English[w].toStdString();
@@ -147,6 +152,7 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
                         const WordSentences sentences
                             = ReadWordSentences(context->VolumeWordFile, words.NodeIndex[w]);
                         EXPECT_FALSE(sentences.sentences[0].isEmpty());
+                        fullExampleWords += sentences.sentences[4].isEmpty() ? 0 : 1;
                         for (int s = 0; s < 5; ++s) {
                             if (!sentences.sentences[s].isEmpty())
                                 expectSpanInside(sentences.starts[s], sentences.ends[s], sentenceSeconds,
@@ -179,8 +185,12 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
             }
         }
     }
-    // The lessons that the word games treat specially: none, three (fillers) and four words.
+    // The lessons that the word games treat specially: none, three (fillers) and four words; and
+    // word study's ends: a lesson of one word (with its picture), a word with five examples.
     EXPECT_TRUE(lessonSizes.contains(0) && lessonSizes.contains(3) && lessonSizes.contains(4));
+    EXPECT_TRUE(lessonSizes.contains(1));
+    EXPECT_GE(oneWordLessonPictures, 1);
+    EXPECT_GE(fullExampleWords, 1);
 }
 
 // The point-reading books of every edition, page by page as the window loads them: each page's
