@@ -9,6 +9,7 @@
 // the elements reach them through Guarded(), the general error report.
 
 #include "app/edition_chooser.h"
+#include "app/status_panel.h"
 #include "services/activity_catalog.h"
 #include "services/program_state.h"
 #include "wordgames/movie_host_site.h"
@@ -99,6 +100,11 @@ public:
     // Whether a tool-bar button or menu item has its handler in this build.
     bool hasHandler(const QToolButton* button) const;
     bool hasHandler(const QAction* item) const;
+    // The one gate of every button, menu item and movie card: true when its activity is built;
+    // otherwise the pupil is told that「name」is still being made (an information message) and
+    // nothing else happens. The name defaults to the activity's own.
+    bool activityReady(Activity activity, const QString& name = {});
+    bool activityReady(bool built, const QString& name);
 
     // --- Tool-bar and menu handlers --------------------------------------------------------
     void TB_kwxxClick();
@@ -167,7 +173,7 @@ public:
     QWidget* pnl_wnnx_main = nullptr;
 
     QStatusBar* sb_state = nullptr;
-    std::array<QLabel*, 4> sb_panels {};
+    std::array<StatusPanel*, 4> sb_panels {};
     QProgressBar* pro_word = nullptr;
     QLabel* imgright = nullptr;
     QLabel* imgwrong = nullptr;
@@ -206,6 +212,11 @@ protected:
 
 private:
     void buildToolBar();
+    // The tool-bar buttons narrow with the window, so that the whole row stays on the bar.
+    void fitToolBar();
+    // The status-bar panels share the bar's width (see status_bar_fit.h); after a resize and a
+    // change of their texts.
+    void fitStatusBar();
     void buildMenus();
     void buildWorkArea();
     void buildStatusBar();
@@ -226,6 +237,8 @@ private:
     // A new comprehensive-training window for one volume, with the main window parked.
     void openTraining(int volumeOrdinal, const QString& volumeCaption);
     void closeEmbeddedWindows();
+    // The start-up text alone in the working area, with no activity pressed.
+    void showStartPanel();
     void stopWordTimers();
     void endProgram();
     void FormClose();
@@ -239,6 +252,8 @@ private:
     QList<QPointer<QWidget>> m_separateWindows;
     QPointer<QWidget> m_newWordPractice;
     QPointer<Tfrmjiaocai> m_chooser;
+    // The tree item of the lesson in force (whose words the state holds); none before the first.
+    QTreeWidgetItem* m_lessonItem = nullptr;
     RightClickFilter* m_rightClicks = nullptr;
     MovieHost* m_movieHost = nullptr;
 

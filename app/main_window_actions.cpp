@@ -1,5 +1,6 @@
 // The table of handlers: what each tool-bar button and menu item does. An activity whose window is
-// not in this build has no handler: its button or item is disabled and says so.
+// not in this build has no handler: its button or item stays enabled, and a click tells the pupil
+// that it is still being made.
 #include "app/main_window.h"
 #include "content/content_paths.h"
 #include "player/movie_player.h"
@@ -17,12 +18,29 @@ namespace lumoro {
 
 namespace {
 
+QString ComingSoon(const QString& name)
+{
+    return u"「"_s + name + u"」还在制作中，敬请期待！"_s;
+}
+
 QString ComingSoon(Activity activity)
 {
-    return u"「"_s + ActivityName(activity) + u"」还在制作中，敬请期待！"_s;
+    return ComingSoon(ActivityName(activity));
 }
 
 } // namespace
+
+bool Tfrm_Main::activityReady(bool built, const QString& name)
+{
+    if (!built)
+        m_state.prompt().info(ComingSoon(name), u"温馨提示！"_s);
+    return built;
+}
+
+bool Tfrm_Main::activityReady(Activity activity, const QString& name)
+{
+    return activityReady(m_catalog.has(activity), name.isEmpty() ? ActivityName(activity) : name);
+}
 
 bool Tfrm_Main::hasHandler(const QToolButton* button) const
 {
@@ -74,20 +92,19 @@ void Tfrm_Main::updateHandlerTable()
               { TB_rszc, Activity::ComprehensiveTraining }, { ToolButton1, Activity::Phonetics } };
     for (const auto& [button, activity] : buttons) {
         const bool available = hasHandler(button);
-        button->setEnabled(available);
         button->setToolTip(available ? button->text().trimmed() : ComingSoon(activity));
+        // A toggle of an activity not yet made cannot be pressed: a click only says so, and the
+        // activity that was running stays pressed.
+        if (button->group() != nullptr && button->isCheckable() != available) {
+            button->setCheckable(available);
+            button->update(); // it may have been drawn pressed
+        }
     }
     const std::pair<QAction*, Activity> items[] = { { MenuItem26, Activity::Phonetics },
         { N6, Activity::Phonetics }, { MenuItem1, Activity::KeyboardGame }, { N5, Activity::NewWordBook },
         { popshengci2, Activity::NewWordPractice } };
-    for (const auto& [item, activity] : items) {
-        item->setEnabled(hasHandler(item));
+    for (const auto& [item, activity] : items)
         item->setToolTip(hasHandler(item) ? item->text() : ComingSoon(activity));
-    }
-    for (QAction* item : pop_ceshiItems)
-        item->setEnabled(hasHandler(item));
-    for (QAction* item : popshengciItems)
-        item->setEnabled(hasHandler(item));
     popshengci->setToolTipsVisible(true);
     popshengzi->setToolTipsVisible(true);
     popzxxx->setToolTipsVisible(true);
@@ -122,7 +139,7 @@ void Tfrm_Main::showSeparateWindow(QWidget* window, int parkOffset, bool modal)
 
 void Tfrm_Main::TB_kwxxClick()
 {
-    if (!hasHandler(TB_kwxx))
+    if (!activityReady(hasHandler(TB_kwxx), ActivityName(Activity::LessonStudy)))
         return;
     ClearWorkArea();
     if (m_state.edition.DianDu) {
@@ -131,6 +148,8 @@ void Tfrm_Main::TB_kwxxClick()
             showMenuMovie(u"kwxx.dat"_s);
         } catch (...) { }
     } else {
+        // The menu movie of another lesson or edition must not stay behind the window.
+        pnlrszc->hide();
         placeLessonStudy();
     }
 }
@@ -162,7 +181,7 @@ void Tfrm_Main::tb_word_practiceClick()
 
 void Tfrm_Main::TB_jzlxClick()
 {
-    if (!hasHandler(TB_jzlx))
+    if (!activityReady(Activity::SentencePractice))
         return;
     ClearWorkArea();
     pnlrszc->hide();
@@ -171,7 +190,7 @@ void Tfrm_Main::TB_jzlxClick()
 
 void Tfrm_Main::TB_lccjClick()
 {
-    if (!hasHandler(TB_lccj))
+    if (!activityReady(Activity::WordOrder))
         return;
     ReadOrderSentences(ResolveContentPath(m_state.lesson.LessonTimingStem + u".lrc"_s), m_state.random(),
         m_state.orderSentences);
@@ -182,7 +201,7 @@ void Tfrm_Main::TB_lccjClick()
 
 void Tfrm_Main::ToolButton5Click()
 {
-    if (!hasHandler(ToolButton5) || !ConfirmLeaveDictation())
+    if (!activityReady(Activity::WordTable) || !ConfirmLeaveDictation())
         return;
     QWidget* table = runWindow(Activity::WordTable);
     if (table == nullptr)
@@ -196,7 +215,7 @@ void Tfrm_Main::ToolButton5Click()
 
 void Tfrm_Main::tb_sentenceClick()
 {
-    if (!hasHandler(tb_sentence) || !ConfirmLeaveDictation())
+    if (!activityReady(Activity::EasyMemorisingRange) || !ConfirmLeaveDictation())
         return;
     if (QWidget* range = runWindow(Activity::EasyMemorisingRange)) {
         range->show();
@@ -207,7 +226,7 @@ void Tfrm_Main::tb_sentenceClick()
 
 void Tfrm_Main::TB_rszcClick()
 {
-    if (!hasHandler(TB_rszc) || !ConfirmLeaveDictation())
+    if (!activityReady(Activity::ComprehensiveTraining) || !ConfirmLeaveDictation())
         return;
     if (TB_rszc->menu() != nullptr) {
         // The volume menu does the work.
@@ -231,14 +250,14 @@ void Tfrm_Main::openTraining(int volumeOrdinal, const QString& volumeCaption)
 
 void Tfrm_Main::N14Click(QAction* item)
 {
-    if (!hasHandler(item) || !ConfirmLeaveDictation())
+    if (!activityReady(Activity::ComprehensiveTraining) || !ConfirmLeaveDictation())
         return;
     openTraining(Tag(item), item->text());
 }
 
 void Tfrm_Main::MenuItem26Click(QAction* item)
 {
-    if (!hasHandler(item))
+    if (!activityReady(Activity::Phonetics))
         return;
     stopWordTimers();
     try {
@@ -252,7 +271,7 @@ void Tfrm_Main::MenuItem26Click(QAction* item)
 
 void Tfrm_Main::MenuItem1Click()
 {
-    if (!hasHandler(MenuItem1))
+    if (!activityReady(Activity::KeyboardGame))
         return;
     if (tim_tx.isActive())
         TB_listenAndWriteClick();
@@ -262,7 +281,7 @@ void Tfrm_Main::MenuItem1Click()
 
 void Tfrm_Main::N5Click()
 {
-    if (!hasHandler(N5) || !ConfirmLeaveDictation())
+    if (!activityReady(Activity::NewWordBook) || !ConfirmLeaveDictation())
         return;
     stopWordTimers();
     QPointer<QWidget>& book = m_runWindows[Activity::NewWordBook];
@@ -279,7 +298,7 @@ void Tfrm_Main::N5Click()
 
 void Tfrm_Main::N24Click(QAction* item)
 {
-    if (!hasHandler(item) || !ConfirmLeaveDictation())
+    if (!activityReady(Activity::NewWordPractice) || !ConfirmLeaveDictation())
         return;
     ActivityRequest request;
     request.volumeOrdinal = Tag(item);
@@ -296,7 +315,7 @@ void Tfrm_Main::N24Click(QAction* item)
 
 void Tfrm_Main::popshengci2Click()
 {
-    if (!hasHandler(popshengci2) || !ConfirmLeaveDictation())
+    if (!activityReady(Activity::NewWordPractice) || !ConfirmLeaveDictation())
         return;
     if (m_newWordPractice.isNull()) {
         ActivityRequest request;

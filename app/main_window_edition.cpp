@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -73,6 +74,8 @@ void Tfrm_Main::applyVolumeMenus()
 
 void Tfrm_Main::showjiaocai()
 {
+    // The items of the old tree go with it.
+    m_lessonItem = nullptr;
     BuildCourseTree(*tv_mulu, XMLTree);
     QTreeWidgetItem* first = FirstLessonItem(*tv_mulu);
     if (first != nullptr) {
@@ -80,9 +83,14 @@ void Tfrm_Main::showjiaocai()
         if (hasHandler(TB_kwxx)) {
             TB_kwxx->setChecked(true);
             TB_kwxxClick();
+        } else {
+            // The edition opens lesson study directly and this build has none: the working area
+            // starts afresh rather than keep what the previous edition showed there.
+            showStartPanel();
         }
     }
     sb_panels[1]->setText(u"教材版本：《"_s + m_state.edition.JiaoCai + u"》"_s);
+    fitStatusBar();
 }
 
 void Tfrm_Main::tv_muluChange(QTreeWidgetItem* current)
@@ -99,13 +107,23 @@ void Tfrm_Main::SelectLesson(QTreeWidgetItem* node)
         = LessonContextFor(XMLTree, *position, m_state.programFolder, m_state.editionCode());
     if (!lesson)
         return;
+    // The context and the words change together, once the words were read: a game still running
+    // counts its answers in the word file its words came from. A file that cannot be read throws
+    // to the general error report; the previous lesson then stays in force, selected in the tree.
+    LessonWords words;
+    try {
+        words = ReadLessonWords(lesson->VolumeWordFile, lesson->LessonTag);
+    } catch (...) {
+        const QSignalBlocker quiet(tv_mulu);
+        tv_mulu->setCurrentItem(m_lessonItem);
+        throw;
+    }
     m_state.lesson = *lesson;
-    sb_panels[2]->setText(u"正在学习："_s + m_state.lesson.LessonDisplayName);
-    // A word file that cannot be read throws to the general error report; the previous lesson's
-    // words then stay, and no activity restarts on lists that do not belong to the lesson shown.
-    LessonWords words = ReadLessonWords(m_state.lesson.VolumeWordFile, m_state.lesson.LessonTag);
     m_state.words = std::move(words.lists);
     m_state.fillers = std::move(words.fillers);
+    m_lessonItem = node;
+    sb_panels[2]->setText(u"正在学习："_s + m_state.lesson.LessonDisplayName);
+    fitStatusBar();
     restartPressedActivity();
 }
 

@@ -18,6 +18,24 @@ namespace {
 // The activity a movie command placed in the working area, kept on the window it placed.
 const char* const kPlacedBy = "lumoroMovieCommand";
 
+// The title of the menu movies' card that opens the activity (movies/kwxx.dat, sysdcxx.dat,
+// sysdclx.dat): the name the pupil just clicked.
+QString MenuCardName(Activity activity)
+{
+    switch (activity) {
+    case Activity::LessonStudy:
+        return u"课文同步"_s;
+    case Activity::PointReading:
+        return u"课本点读"_s;
+    case Activity::WordStudy:
+        return u"单词详解"_s;
+    case Activity::WordSpelling:
+        return u"拼写单词"_s;
+    default:
+        return ActivityName(activity);
+    }
+}
+
 } // namespace
 
 void Tfrm_Main::flashbgHandleFSCommand(const QString& command, const QString& args)
@@ -55,8 +73,7 @@ void Tfrm_Main::hideBrowseProgress()
 
 void Tfrm_Main::placeFromMovie(Activity activity)
 {
-    // The window is not in this build yet: the command does nothing.
-    if (!m_catalog.has(activity))
+    if (!activityReady(activity, MenuCardName(activity)))
         return;
     pnl_wnnx_main->hide();
     pnl_wnnx->hide();
@@ -77,7 +94,7 @@ void Tfrm_Main::placeFromMovie(Activity activity)
 
 void Tfrm_Main::placeLessonStudyFromMenu()
 {
-    if (!m_catalog.has(Activity::LessonStudy))
+    if (!activityReady(Activity::LessonStudy, MenuCardName(Activity::LessonStudy)))
         return;
     pnl_wnnx_main->hide();
     pnl_wnnx->hide();
@@ -95,7 +112,7 @@ void Tfrm_Main::placeLessonStudyFromMenu()
 
 void Tfrm_Main::openPointReading()
 {
-    if (!m_catalog.has(Activity::PointReading))
+    if (!activityReady(Activity::PointReading, MenuCardName(Activity::PointReading)))
         return;
     try {
         if (QWidget* window = m_catalog.create(Activity::PointReading, m_state, nullptr))

@@ -1,6 +1,9 @@
 // The elements of the main window and the wiring of their events to the handlers.
 #include "app/main_window.h"
 #include "app/pictures.h"
+#include "app/status_bar_fit.h"
+#include "app/status_panel.h"
+#include "app/tool_bar_fit.h"
 #include "app/work_area_layout.h"
 #include "player/movie_player.h"
 #include "services/error_report.h"
@@ -15,6 +18,7 @@
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -95,10 +99,11 @@ class ToolBarButton final : public QToolButton
 {
 public:
     using QToolButton::QToolButton;
-    QSize sizeHint() const override { return kToolButtonSize; }
-    QSize minimumSizeHint() const override { return kToolButtonSize; }
+    // The fixed size it is given (full, or narrowed with the window).
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSizeHint() const override { return minimumSize(); }
 
-    static constexpr QSize kToolButtonSize { 93, 63 };
+    static constexpr QSize kToolButtonSize { kToolButtonFullWidth, kToolButtonHeight };
 };
 
 QToolButton* ToolButton(
@@ -143,6 +148,9 @@ QToolBar#TOBzhuanti QToolButton:checked {
 }
 QToolBar#TOBzhuanti QToolButton:disabled { color: #7a8aa0; }
 QToolBar#TOBzhuanti QToolButton::menu-indicator { subcontrol-position: bottom right; }
+QToolBar#TOBzhuanti[narrow="true"] QToolButton::menu-indicator {
+    subcontrol-position: top right; top: 6px; right: 3px;
+}
 )";
 
 } // namespace
@@ -157,6 +165,7 @@ void Tfrm_Main::buildToolBar()
     TOBzhuanti->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     TOBzhuanti->setContextMenuPolicy(Qt::PreventContextMenu);
     TOBzhuanti->setStyleSheet(QString::fromUtf8(kToolBarStyle));
+    TOBzhuanti->installEventFilter(this);
     addToolBar(Qt::TopToolBarArea, TOBzhuanti);
 
     TB_kwxx = ToolButton(TOBzhuanti, u"TB_kwxx"_s, u"课文学习"_s, u"kwxx"_s, ToolIcon::LessonStudy);
@@ -188,6 +197,69 @@ void Tfrm_Main::buildToolBar()
         toggle->setCheckable(true);
         group->addButton(toggle);
     }
+}
+
+void Tfrm_Main::fitToolBar()
+{
+    const std::array<QToolButton*, 12> buttons { TB_kwxx, tb_wordStudy, tb_word_practice, TB_listenAndWrite,
+        TB_jzlx, TB_lccj, TB_Szb, ToolButton5, tb_sentence, TB_rszc, ToolButton1, ToolButton2 };
+    int buttonsWidth = 0;
+    for (const QToolButton* button : buttons)
+        buttonsWidth += button->width();
+    // The margins, spacing and separators of the row: what it needs besides its buttons.
+    const int others = TOBzhuanti->sizeHint().width() - buttonsWidth;
+    const int share = (TOBzhuanti->width() - others) / int(buttons.size());
+
+    QFont font = TOBzhuanti->font();
+    int width = kToolButtonFullWidth;
+    if (share < kToolButtonFullWidth) {
+        // Measured only when the window is narrow: a start at full size measures no caption.
+        const auto widestCaption = [&buttons](const QFont& captionFont) {
+            const QFontMetrics metrics(captionFont);
+            int widest = 0;
+            for (const QToolButton* button : buttons)
+                widest = std::max(widest, metrics.horizontalAdvance(button->text().trimmed()));
+            return widest + kToolButtonCaptionMargin;
+        };
+        font.setPixelSize(QFontInfo(font).pixelSize());
+        while (font.pixelSize() > kSmallestCaptionPixels && widestCaption(font) > share)
+            font.setPixelSize(font.pixelSize() - 1);
+        width = ToolButtonWidth(share, widestCaption(font));
+    }
+    // A narrow button has no room beside its caption for the menu arrow: it goes beside the icon.
+    const bool narrow = width < kToolButtonFullWidth;
+    if (TOBzhuanti->property("narrow").toBool() != narrow) {
+        TOBzhuanti->setProperty("narrow", narrow);
+        for (QToolButton* button : { TB_Szb, TB_rszc, ToolButton1 }) {
+            button->style()->unpolish(button);
+            button->style()->polish(button);
+        }
+    }
+    for (QToolButton* button : buttons) {
+        if (button->font() != font)
+            button->setFont(font);
+        if (button->width() != width)
+            button->setFixedSize(width, kToolButtonHeight);
+    }
+}
+
+void Tfrm_Main::fitStatusBar()
+{
+    QList<int> full;
+    QList<int> needs;
+    int hints = 0;
+    for (const StatusPanel* panel : sb_panels) {
+        full.append(panel->fullWidth());
+        needs.append(panel->textWidth());
+        hints += panel->sizeHint().width();
+    }
+    // The bar's own margins and spacing: what its row needs besides the panels.
+    const int others = sb_state->layout()->sizeHint().width() - hints;
+    // The taglines give up their width before the edition and the lesson.
+    const QList<int> widths
+        = StatusPanelWidths(sb_state->width() - others, full, needs, { 0, 3, 1, 2 }, StatusPanel::kNarrowest);
+    for (size_t i = 0; i < sb_panels.size(); ++i)
+        sb_panels[i]->setWidthHint(widths.at(qsizetype(i)));
 }
 
 void Tfrm_Main::buildMenus()
@@ -332,18 +404,16 @@ void Tfrm_Main::buildStatusBar()
     sb_state->setAutoFillBackground(true);
     const std::array<int, 4> widths { 200, 240, 410, 400 };
     for (size_t i = 0; i < widths.size(); ++i) {
-        auto* panel = new QLabel(sb_state);
+        // The set width at full size; a longer edition or lesson name widens its panel, and a
+        // narrow window shortens the panels (the whole text then shows as a tooltip).
+        auto* panel = new StatusPanel(widths[i], sb_state);
         panel->setObjectName(u"sb_state_"_s + QString::number(i));
-        panel->setAlignment(Qt::AlignCenter);
-        // At least the set width; a longer edition or lesson name widens its panel instead of
-        // being cut off.
-        panel->setMinimumWidth(widths[i]);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         sb_state->addWidget(panel);
         sb_panels[i] = panel;
     }
     sb_panels[0]->setText(u"全面掌握小学英语的绿色平台"_s);
     sb_panels[3]->setText(u"无任何广告，不一样的英语，快乐的学习！"_s);
+    sb_state->installEventFilter(this);
     setStatusBar(sb_state);
 }
 
@@ -383,7 +453,14 @@ void Tfrm_Main::connectHandlers()
     connect(TB_kwxx, &QToolButton::clicked, this, guard(&Tfrm_Main::TB_kwxxClick));
     connect(tb_wordStudy, &QToolButton::clicked, this, guard(&Tfrm_Main::tb_wordStudyClick));
     connect(tb_word_practice, &QToolButton::clicked, this, guard(&Tfrm_Main::tb_word_practiceClick));
-    connect(TB_listenAndWrite, &QToolButton::clicked, this, guard(&Tfrm_Main::TB_listenAndWriteClick));
+    // The dictation's action also resets a running dictation for the other buttons; only the
+    // pupil's own click asks whether the dictation is built.
+    connect(TB_listenAndWrite, &QToolButton::clicked, this, [this] {
+        Guarded(m_state.prompt(), [this] {
+            if (activityReady(dictationAvailable(), ActivityName(Activity::DictationList)))
+                TB_listenAndWriteClick();
+        });
+    });
     connect(TB_jzlx, &QToolButton::clicked, this, guard(&Tfrm_Main::TB_jzlxClick));
     connect(TB_lccj, &QToolButton::clicked, this, guard(&Tfrm_Main::TB_lccjClick));
     connect(ToolButton5, &QToolButton::clicked, this, guard(&Tfrm_Main::ToolButton5Click));

@@ -8,10 +8,12 @@
 #include "services/prompt.h"
 #include "wordgames/movie_host.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +30,20 @@ void Tfrm_Main::ClearWorkArea()
     m_movieHost->tim_word1.stop();
     tim_tx.stop();
     closeEmbeddedWindows();
+}
+
+void Tfrm_Main::showStartPanel()
+{
+    ClearWorkArea();
+    pnlrszc->hide();
+    pnl_info->show();
+    pnl_info->raise();
+    if (QButtonGroup* group = TB_kwxx->group()) {
+        group->setExclusive(false);
+        for (QAbstractButton* toggle : group->buttons())
+            toggle->setChecked(false);
+        group->setExclusive(true);
+    }
 }
 
 void Tfrm_Main::closeEmbeddedWindows()
@@ -196,6 +212,10 @@ bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Resize
         && (watched == pnl_rszc || watched == pnlrszc || watched == pnl_wordinfo))
         FormResize();
+    if (event->type() == QEvent::Resize && watched == TOBzhuanti)
+        fitToolBar();
+    if (event->type() == QEvent::Resize && watched == sb_state)
+        fitStatusBar();
     if (m_parked && watched == m_parked->openedWindow.data() && event->type() == QEvent::Hide
         && !event->spontaneous())
         UnparkMainWindow();

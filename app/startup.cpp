@@ -27,7 +27,11 @@ void UseProgramFontFamily()
 std::unique_ptr<Tfrm_Main> StartProgram(
     const Services& services, const QString& programFolder, ActivityCatalog catalog)
 {
-    QGuiApplication::setApplicationDisplayName(u"Lumoro"_s);
+    // The product title is the application's name, not its display name: the platform plugins
+    // append a display name that was set to every window title ("… — Lumoro"), message boxes
+    // included, and each window's title must read exactly as written. The display name still
+    // reads "Lumoro", taken from the name.
+    QCoreApplication::setApplicationName(u"Lumoro"_s);
     UseProgramFontFamily();
     // Once per run: every start of the window tests comes through here.
     if (dynamic_cast<ProgramStyle*>(QApplication::style()) == nullptr)

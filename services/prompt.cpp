@@ -1,6 +1,7 @@
 #include "services/prompt.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -16,10 +17,39 @@ QString PromptDisplayText(const QString& text)
     return shown;
 }
 
+namespace {
+
+// The drills' own sizes (the text of their buttons and their height, widgets/activity_style.cpp),
+// so that a message reads as easily as the window it comes from: the system's 12 px text is too
+// small for a child, and its buttons too narrow a target.
+constexpr int kMessageTextPixels = 20;
+constexpr QSize kMessageButtonSize(110, 44);
+
+void SizeForChildren(QMessageBox& box)
+{
+    // Room around the larger text, so that it does not crowd the box's edges.
+    if (QLayout* layout = box.layout())
+        layout->setContentsMargins(24, 20, 24, 16);
+    QFont font = box.font();
+    font.setPixelSize(kMessageTextPixels);
+    box.setFont(font);
+    QFont bold = font;
+    bold.setBold(true);
+    for (QAbstractButton* button : box.buttons()) {
+        button->setFont(bold);
+        button->setMinimumSize(kMessageButtonSize);
+        button->setCursor(Qt::PointingHandCursor);
+    }
+}
+
+} // namespace
+
 bool MessageBoxPrompt::ask(const PromptRequest& request)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(request.title);
+    // Shown as written: a text with "<" or "&" is no markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(PromptDisplayText(request.text));
     switch (request.icon) {
     case PromptIcon::Information:
@@ -40,19 +70,29 @@ bool MessageBoxPrompt::ask(const PromptRequest& request)
     case PromptKind::Error:
         box.setStandardButtons(QMessageBox::Ok);
         box.button(QMessageBox::Ok)->setText(u"确定"_s);
-        box.exec();
-        return true;
+        break;
     case PromptKind::Question:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.button(QMessageBox::Yes)->setText(u"是(&Y)"_s);
         box.button(QMessageBox::No)->setText(u"否(&N)"_s);
         box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes;
+        break;
     case PromptKind::OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.button(QMessageBox::Ok)->setText(u"确定"_s);
         box.button(QMessageBox::Cancel)->setText(u"取消"_s);
-        return box.exec() == QMessageBox::Ok;
+        break;
+    }
+    SizeForChildren(box);
+    const int answer = box.exec();
+    switch (request.kind) {
+    case PromptKind::Info:
+    case PromptKind::Error:
+        return true;
+    case PromptKind::Question:
+        return answer == QMessageBox::Yes;
+    case PromptKind::OkCancel:
+        return answer == QMessageBox::Ok;
     }
     return false;
 }

@@ -95,19 +95,58 @@ TEST_F(MainWindowTest, ARunWindowNeededBeforeTheFirstFrameMakesThemAllInOrder)
     EXPECT_EQ(createdOrder.size(), 2);
 }
 
-TEST_F(MainWindowTest, ActivitiesWithoutAWindowAreLeftOutOfTheHandlers)
+PromptRequest ComingSoonNotice(const QString& name)
+{
+    return { PromptKind::Info, u"「"_s + name + u"」还在制作中，敬请期待！"_s, u"温馨提示！"_s,
+        PromptIcon::Information };
+}
+
+TEST_F(MainWindowTest, ActivitiesNotBuiltYetSaySoWhenClicked)
 {
     Tfrm_Main& main = start(standIns({ Activity::WordTable }));
-    EXPECT_TRUE(main.ToolButton5->isEnabled());
-    EXPECT_FALSE(main.TB_jzlx->isEnabled());
-    EXPECT_EQ(main.TB_jzlx->toolTip(), u"「句子练习」还在制作中，敬请期待！"_s);
-    EXPECT_FALSE(main.N5->isEnabled());
-    EXPECT_TRUE(main.N26->isEnabled());
+    const struct
+    {
+        QToolButton* button;
+        QString name;
+    } buttons[] = { { main.TB_listenAndWrite, u"单词听写"_s }, { main.TB_jzlx, u"句子练习"_s },
+        { main.TB_lccj, u"连词成句"_s }, { main.tb_sentence, u"轻松背单词"_s },
+        { main.TB_rszc, u"综合训练"_s } };
+    for (const auto& [button, name] : buttons) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(button->toolTip(), ComingSoonNotice(name).text);
+        prompt.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(prompt.shown(), QList<PromptRequest> { ComingSoonNotice(name) });
+        // Nothing else happens: the running activity stays pressed and in view.
+        EXPECT_FALSE(button->isChecked());
+        EXPECT_TRUE(main.TB_kwxx->isChecked());
+        EXPECT_TRUE(main.pnlrszc->isVisible());
+        EXPECT_FALSE(main.pop_ceshi->isVisible());
+    }
 
-    // Calling a handler that is not in the table opens nothing.
-    main.TB_jzlxClick();
-    EXPECT_TRUE(createdOrder.endsWith(Activity::WordTable));
-    EXPECT_TRUE(main.pnlrszc->isVisible());
+    const struct
+    {
+        QAction* item;
+        QString name;
+    } items[] = { { main.N5, u"我的生词本"_s }, { main.popshengciItems[0], u"生词练习"_s },
+        { main.pop_ceshiItems[0], u"综合训练"_s }, { main.MenuItem26, u"字母与音标"_s },
+        { main.N6, u"字母与音标"_s }, { main.MenuItem1, u"键盘练习"_s } };
+    for (const auto& [item, name] : items) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        EXPECT_TRUE(item->isEnabled());
+        prompt.clear();
+        item->trigger();
+        EXPECT_EQ(prompt.shown(), QList<PromptRequest> { ComingSoonNotice(name) });
+    }
+    EXPECT_FALSE(main.isMainWindowParked());
+    EXPECT_EQ(createdOrder, QList<Activity> { Activity::WordTable });
+
+    // A built one opens without a word.
+    prompt.clear();
+    QTest::mouseClick(main.ToolButton5, Qt::LeftButton);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_TRUE(lastCreated(Activity::WordTable)->isVisible());
 }
 
 struct ChooserCase
@@ -151,6 +190,41 @@ INSTANTIATE_TEST_SUITE_P(Editions, ChooserTest,
     ::testing::Values(ChooserCase { "Unchanged", -1, u"PQ"_s, u"人民教育出版社(PEP版)"_s },
         ChooserCase { "ForeignLanguageGradeOne", 3, u"W1Q"_s, u"外语教学与研究出版社(1年级起)"_s }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// "SLQ" opens lesson study without its menu movie ("DianDu" 0).
+TEST_F(MainWindowTest, AnEditionWithoutTheLessonMenuLeavesNoMovieOfThePreviousOne)
+{
+    for (const bool lessonStudyBuilt : { false, true }) {
+        SCOPED_TRACE(lessonStudyBuilt ? "lesson study built" : "lesson study not built");
+        Tfrm_Main& main = start(lessonStudyBuilt ? standIns({ Activity::LessonStudy }) : ActivityCatalog {});
+        ASSERT_TRUE(main.pnlrszc->isVisible());
+        main.tim_regTimer();
+        main.chooser()->cmb_chubanshe->setCurrentIndex(10);
+        prompt.clear();
+        QTest::mouseClick(main.chooser()->btnmulu, Qt::LeftButton);
+
+        ASSERT_EQ(main.state().settingsCode, u"SLQ"_s);
+        EXPECT_FALSE(main.pnlrszc->isVisible());
+        EXPECT_TRUE(prompt.shown().isEmpty());
+        EXPECT_TRUE(main.TB_kwxx->isEnabled());
+        EXPECT_EQ(main.TB_kwxx->isChecked(), lessonStudyBuilt);
+        QWidget* lesson = lessonStudyBuilt ? main.runWindow(Activity::LessonStudy) : nullptr;
+        if (lessonStudyBuilt) {
+            ASSERT_NE(lesson, nullptr);
+            EXPECT_EQ(lesson->parentWidget(), main.pnl_rszc);
+            EXPECT_TRUE(lesson->isVisible());
+            continue;
+        }
+        EXPECT_TRUE(main.pnl_info->isVisible());
+        QTest::mouseClick(main.TB_kwxx, Qt::LeftButton);
+        EXPECT_EQ(prompt.shown(), QList<PromptRequest> { ComingSoonNotice(u"课文学习"_s) });
+        EXPECT_FALSE(main.TB_kwxx->isChecked());
+        // Another lesson restarts nothing that is not there.
+        main.tv_mulu->setCurrentItem(item({ 0, 0, 1 }));
+        EXPECT_FALSE(main.pnlrszc->isVisible());
+        EXPECT_EQ(prompt.shown().size(), 1);
+    }
+}
 
 TEST_F(MainWindowTest, TheChooserHasNoWayOutButStart)
 {
@@ -221,6 +295,8 @@ TEST_F(MainWindowTest, AnsweringNoToTheDictationQuestionOpensNothing)
     StandInWindow* table = lastCreated(Activity::WordTable);
     ASSERT_NE(table, nullptr);
     const QPoint home = main.pos();
+    // A dictation under way (its window is not in this build: the test presses its button).
+    main.TB_listenAndWrite->setCheckable(true);
     main.TB_listenAndWrite->setChecked(true);
     main.tim_tx.start();
 

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QSet>
@@ -484,13 +485,71 @@ TEST_F(MovieHostTest, ARoundThatFiresAfterThePupilLeftDoesNothing)
     EXPECT_EQ(movie(), u"kwxx.dat"_s);
 }
 
+TEST_F(MovieHostTest, ALessonWhoseWordsCannotBeReadLeavesTheRunningGameOnItsOwnWords)
+{
+    // A second volume whose word file lacks "Fav" on one word: its lessons cannot be read.
+    const QString xml = folder.path() + u"/Data/PQ/xml/"_s;
+    write(xml + u"unit.xml"_s,
+        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tree><node text=\"三年级上册\">"
+        "<node text=\"Unit 1\"><node text=\"Lesson 1\"/></node></node>"
+        "<node text=\"三年级下册\"><node text=\"Unit 1\"><node text=\"Lesson 1\"/></node></node></tree>\n"_s);
+    QString other = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<words>\n"_s;
+    for (int i = 0; i < 5; ++i) {
+        other += u"  <lesson101 English=\""_s + EncodeStoredText(u"word"_s + QString::number(i))
+            + u"\" Chinese=\""_s + EncodeStoredText(u"词"_s) + u"\" info=\"\" yinbiao=\"\""_s
+            + (i == 2 ? QString() : u" Fav=\"\""_s) + u" TestRight=\"\" TestTotal=\"\"/>\n"_s;
+    }
+    write(xml + u"hanzi2.xml"_s, other + u"</words>\n"_s);
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray otherBefore = bytes(xml + u"hanzi2.xml"_s);
+
+    Tfrm_Main& main = startOn(0, 0);
+    send(u"study_tingyin"_s);
+    ASSERT_EQ(host().RemainingEnglish().first(), u"apple"_s);
+    const LessonContext lesson = main.state().lesson;
+    const QStringList words = main.state().words.English;
+
+    main.tv_mulu->setCurrentItem(item({ 1, 0, 0 }));
+
+    ASSERT_EQ(prompt.shown().size(), 1);
+    EXPECT_EQ(prompt.last().kind, PromptKind::Error);
+    // The lesson in force stays whole: context, words, the tree's selection and the status bar.
+    EXPECT_EQ(main.state().lesson, lesson);
+    EXPECT_EQ(main.state().words.English, words);
+    EXPECT_EQ(main.tv_mulu->currentItem(), item({ 0, 0, 0 }));
+    EXPECT_EQ(main.sb_panels[2]->text(), u"正在学习：三年级上册→【Lesson 1】"_s);
+
+    send(u"btnbuquan_notright"_s); // the running game's next answer: wrong, counted and marked
+    EXPECT_EQ(bytes(xml + u"hanzi2.xml"_s), otherBefore);
+    const QList<WordEntry> entries = ReadWordEntries(xml + u"hanzi1.xml"_s);
+    for (const WordEntry& entry : entries) {
+        SCOPED_TRACE(entry.English.toStdString());
+        const bool asked = entry.nodeIndex == 0;
+        EXPECT_EQ(entry.Fav, asked ? u"1"_s : QString());
+        EXPECT_EQ(entry.TestTotal, asked ? u"1"_s : QString());
+        EXPECT_EQ(entry.TestRight, QString());
+    }
+}
+
 TEST_F(MovieHostTest, CommandsOpenTheirWindowsOnlyWhenTheyAreBuilt)
 {
     {
+        // Not built: the card tells the pupil so, by the title it shows, and the game goes on.
         Tfrm_Main& main = startOn(0, 0);
         send(u"study_jiyi"_s);
-        for (const QString& command : { u"study_xiangjie"_s, u"study_pinxie"_s, u"btntwdd"_s, u"btnwbdd"_s })
+        const std::pair<QString, QString> cards[]
+            = { { u"study_xiangjie"_s, u"单词详解"_s }, { u"study_pinxie"_s, u"拼写单词"_s },
+                  { u"btntwdd"_s, u"课本点读"_s }, { u"btnwbdd"_s, u"课文同步"_s } };
+        for (const auto& [command, card] : cards) {
+            prompt.clear();
             send(command);
+            const PromptRequest notice { PromptKind::Info, u"「"_s + card + u"」还在制作中，敬请期待！"_s,
+                u"温馨提示！"_s, PromptIcon::Information };
+            EXPECT_EQ(prompt.shown(), QList<PromptRequest> { notice }) << command.toStdString();
+        }
         EXPECT_TRUE(main.pnlrszc->isVisible());
         EXPECT_EQ(movie(), u"regjy.txt"_s);
         EXPECT_FALSE(main.isMainWindowParked());
