@@ -142,6 +142,24 @@ TEST_F(WordTableTest, UnitsKeepTheListAndAnEmptyLessonSelectsNothing)
     EXPECT_TRUE(prompt.shown().isEmpty());
 }
 
+// The tree is kept between showings, but not across a change of edition: a leaf of the old tree
+// would read the new edition's word files.
+TEST_F(WordTableTest, AnotherEditionBringsItsOwnTree)
+{
+    open();
+    table->tv_mulu->setCurrentItem(lesson(1, 1, 0));
+    table->hide();
+    state.edition.BanBen = u"W1Q"_s;
+    WriteBytes(CourseTreePath(state.programFolder, u"W1Q"_s),
+        kTree.left(kTree.indexOf("  <node text=\"三年级下册\"")) + "</tree>\n");
+    writeWords(1, { { "lesson101", u"cat"_s, u"猫"_s, {}, {}, {} } });
+    table->show();
+    EXPECT_EQ(table->tv_mulu->topLevelItemCount(), 1);
+    EXPECT_EQ(table->tv_mulu->currentItem(), lesson(0, 0, 0));
+    ASSERT_EQ(table->lv_shengci->rowCount(), 1);
+    EXPECT_EQ(table->txtword->text(), u"cat"_s);
+}
+
 TEST_F(WordTableTest, SearchFindsAWordInAnotherVolumeAndGoesOnToItsNextPlace)
 {
     open();
