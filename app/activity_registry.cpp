@@ -7,6 +7,8 @@
 #include "vocab/word_table.h"
 #endif
 #ifdef LUMORO_HAS_DRILLS
+#include "drills/easy_memorising_range.h"
+#include "drills/keyboard_game.h"
 #include "drills/word_spelling.h"
 #endif
 
@@ -33,6 +35,10 @@ ActivityCatalog ProgramActivities()
     catalog.add(Activity::WordSpelling, [](ProgramState& state, QWidget* workArea, const ActivityRequest&) {
         return OpenWordSpelling(state, workArea);
     });
+    catalog.add(Activity::EasyMemorisingRange,
+        [](ProgramState& state, QWidget*, const ActivityRequest&) { return new Tfrm_BDC_FW(state); });
+    catalog.add(Activity::KeyboardGame,
+        [](ProgramState& state, QWidget*, const ActivityRequest&) { return new TfrmABCKeyboard(state); });
 #endif
     return catalog;
 }

@@ -6,6 +6,7 @@
 #include "player/movie_player.h"
 #include "player/movie_runtime.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
@@ -34,7 +35,11 @@ struct Command
 class MovieFixture : public ::testing::Test
 {
 protected:
-    MovieFixture() { player.resize(860, 600); }
+    MovieFixture()
+    {
+        player.resize(860, 600);
+        player.setDataFolder(dir.path()); // the folder stands for Data/
+    }
 
     // The built-in movie of that file name (the file itself is missing from this folder).
     void load(const QString& file)
@@ -50,6 +55,8 @@ protected:
         EXPECT_NE(control, nullptr) << name.toStdString();
         if (control != nullptr)
             QMetaObject::invokeMethod(control, "click");
+        // Commands reach the host queued, after the movie's handler.
+        QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
         QList<Command> sent;
         for (const QList<QVariant>& call : spy)
             sent.append({ call.at(0).toString(), call.at(1).toString() });
@@ -81,7 +88,8 @@ const MovieVariables kShipped[] = {
     { u"regll.txt",
         { u"str_read"_s, u"str_quick"_s, u"str_word"_s, u"str_word_img"_s, u"str_word_path"_s,
             u"str_chinese"_s, u"str_hanzi"_s, u"str_yingyu"_s } },
-    { u"regjy.txt", { u"txttotal"_s, u"str_read"_s, u"str_word"_s, u"str_hanzi"_s, u"str_yingyu"_s } },
+    { u"regjy.txt",
+        { u"txttotal"_s, u"str_read"_s, u"str_word"_s, u"str_chinese"_s, u"str_hanzi"_s, u"str_yingyu"_s } },
     { u"regbq.txt",
         { u"txttotal"_s, u"str_read"_s, u"str_word"_s, u"txta"_s, u"txtb"_s, u"txtc"_s, u"txtd"_s,
             u"str_key"_s, u"str_hanzi"_s, u"str_yingyu"_s } },
@@ -104,8 +112,8 @@ TEST_F(MovieFixture, EveryShippedMovieIsBuiltInLoadsAndDeclaresItsVariables)
         const QString file = QString::fromUtf16(movie.file);
         SCOPED_TRACE(file.toStdString());
         load(file);
-        ASSERT_NE(player.rootObject(), nullptr);
-        EXPECT_EQ(player.rootObject()->metaObject()->indexOfSignal("fsCommand(QString,QString)") >= 0, true);
+        ASSERT_NE(player.movieRoot(), nullptr);
+        EXPECT_EQ(player.movieRoot()->metaObject()->indexOfSignal("fsCommand(QString,QString)") >= 0, true);
         for (const QString& variable : movie.variables) {
             player.SetVariable(variable, u"v-"_s + variable);
             EXPECT_EQ(player.GetVariable(variable), u"v-"_s + variable) << variable.toStdString();
@@ -253,10 +261,12 @@ TEST_F(MovieFixture, LoudspeakersPlayTheSoundTheProgramHandedOver)
 
 // --- The player --------------------------------------------------------------------------------
 
-TEST_F(MovieFixture, FlashFilesAndMissingFilesPlayTheBuiltInMovieOfTheirName)
+TEST_F(MovieFixture, FlashFilesBrokenDocumentsAndMissingFilesPlayTheBuiltInMovieOfTheirName)
 {
+    const QByteArray broken = "import QtQuick\nItem { this is not a movie";
+    const QByteArray notAnItem = "import QtQml\nQtObject { signal fsCommand(string command, string args) }";
     for (const QByteArray& flash :
-        { QByteArray("FWS\x09rest"), QByteArray("CWS\x0a"), QByteArray("ZWS\x0d") }) {
+        { QByteArray("FWS\x09rest"), QByteArray("CWS\x0a"), QByteArray("ZWS\x0d"), broken, notAnItem }) {
         QFile file(dir.filePath(u"sysdcxx.dat"_s));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(flash);
@@ -271,9 +281,9 @@ TEST_F(MovieFixture, FlashFilesAndMissingFilesPlayTheBuiltInMovieOfTheirName)
     EXPECT_FALSE(player.playsBuiltIn());
     // No built-in movie of that name, or a document that does not build: an empty player.
     EXPECT_FALSE(player.PutMovie(dir.filePath(u"zm.dat"_s)));
-    EXPECT_EQ(player.rootObject(), nullptr);
+    EXPECT_EQ(player.movieRoot(), nullptr);
     EXPECT_FALSE(player.PutMovie(TestData(u"broken.dat"_s)));
-    EXPECT_EQ(player.rootObject(), nullptr);
+    EXPECT_EQ(player.movieRoot(), nullptr);
     EXPECT_EQ(player.movie(), QString());
 }
 
