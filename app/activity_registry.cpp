@@ -3,6 +3,8 @@
 #ifdef LUMORO_HAS_VOCAB
 #include "vocab/new_word_book_window.h"
 #include "vocab/new_word_practice.h"
+#include "vocab/word_study.h"
+#include "vocab/word_table.h"
 #endif
 #ifdef LUMORO_HAS_DRILLS
 #include "drills/dictation_panel.h"
@@ -30,6 +32,11 @@ ActivityCatalog ProgramActivities()
     catalog.add(Activity::NewWordPractice, [](ProgramState& state, QWidget*, const ActivityRequest& request) {
         return new Tfrm_shengci_Practice(state, request);
     });
+    catalog.add(Activity::WordStudy, [](ProgramState& state, QWidget* workArea, const ActivityRequest&) {
+        return OpenWordStudy(state, workArea);
+    });
+    catalog.add(Activity::WordTable,
+        [](ProgramState& state, QWidget*, const ActivityRequest&) { return new Tfrmdcb(state); });
 #endif
 #ifdef LUMORO_HAS_DRILLS
     catalog.add(Activity::DictationList,
