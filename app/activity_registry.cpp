@@ -3,12 +3,35 @@
 #ifdef LUMORO_HAS_VOCAB
 #include "vocab/new_word_book_window.h"
 #include "vocab/new_word_practice.h"
+#include "vocab/wrong_words_window.h"
 #endif
 #ifdef LUMORO_HAS_DRILLS
+#include "drills/phonetics_window.h"
+#include "drills/training_window.h"
 #include "drills/word_spelling.h"
 #endif
 
 namespace lumoro {
+
+namespace {
+
+#ifdef LUMORO_HAS_DRILLS
+// The training's wrong words, where this build has the window for them.
+WrongWordsOpener WrongWordsWindow([[maybe_unused]] ProgramState& state)
+{
+#ifdef LUMORO_HAS_VOCAB
+    return [&state](const WrongWordTally& tally) -> QWidget* {
+        // A window of its own that may outlast the training; it ends with the program at the latest.
+        QWidget* owner = state.mainWindow != nullptr ? state.mainWindow->mainWindowWidget() : nullptr;
+        return new Tfrmcuoci(state, tally, owner);
+    };
+#else
+    return {};
+#endif
+}
+#endif
+
+} // namespace
 
 // Each activity window joins here with one add() when it is built; until then the main window
 // keeps its button or menu item disabled.
@@ -25,6 +48,14 @@ ActivityCatalog ProgramActivities()
 #ifdef LUMORO_HAS_DRILLS
     catalog.add(Activity::WordSpelling, [](ProgramState& state, QWidget* workArea, const ActivityRequest&) {
         return OpenWordSpelling(state, workArea);
+    });
+    catalog.add(
+        Activity::ComprehensiveTraining, [](ProgramState& state, QWidget*, const ActivityRequest& request) {
+            return new Tfrm_zhxl(
+                state, request.volumeOrdinal, request.volumeCaption, WrongWordsWindow(state));
+        });
+    catalog.add(Activity::Phonetics, [](ProgramState& state, QWidget*, const ActivityRequest& request) {
+        return new Tfrmyinbiao(state, request.moviePath, request.caption);
     });
 #endif
     return catalog;
