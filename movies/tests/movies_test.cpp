@@ -314,7 +314,7 @@ protected:
     }
 };
 
-TEST_F(TrainingMovie, ARoundAsksEveryWordOnceReportsWrongAnswersAndEndsWithTheScore)
+TEST_F(TrainingMovie, ARoundAsksEveryWordReportsWrongAnswersAsksThemAgainAndEndsWithTheScore)
 {
     start();
     EXPECT_EQ(movie("page").toString(), u"start"_s);
@@ -323,16 +323,18 @@ TEST_F(TrainingMovie, ARoundAsksEveryWordOnceReportsWrongAnswersAndEndsWithTheSc
     const Command zero { u"ZeroListCuoCi"_s, {} };
     EXPECT_EQ(click(u"btnstart"_s), QList<Command>({ zero }));
 
-    // Four questions, one of each kind and a second hearing; every other answer wrong.
+    // The first word asked is answered wrongly every time it comes, the others rightly.
+    QString missed;
     QStringList asked;
     QStringList kinds;
-    for (int question = 0; question < 4; ++question) {
-        SCOPED_TRACE(question);
-        ASSERT_EQ(movie("page").toString(), u"question"_s);
+    while (movie("page").toString() == u"question"_s && asked.size() < 10) {
+        SCOPED_TRACE(asked.size());
         const QString kind = movie("questionKind").toString();
+        if (missed.isEmpty())
+            missed = word();
         kinds.append(kind);
         asked.append(word());
-        const bool right = question % 2 == 1;
+        const bool right = word() != missed;
         const QString speaker = kind == u"meaning"_s ? u"btnsay"_s : u"btnlisten"_s;
         EXPECT_EQ(click(speaker), QList<Command>({ { u"readsound"_s, word() } }));
         EXPECT_EQ(click(u"btncuoci_top"_s), QList<Command>({ { u"btncuoci"_s, {} } }));
@@ -357,16 +359,22 @@ TEST_F(TrainingMovie, ARoundAsksEveryWordOnceReportsWrongAnswersAndEndsWithTheSc
         EXPECT_TRUE(shown(u"btnnext"_s));
         EXPECT_TRUE(click(u"btnnext"_s).isEmpty());
     }
-    EXPECT_EQ(kinds, (QStringList { u"listen"_s, u"meaning"_s, u"spell"_s, u"listen"_s }));
-    asked.sort();
-    EXPECT_EQ(asked, (QStringList { u"bag"_s, u"book"_s, u"pen"_s, u"ruler"_s }));
+    // Each word once, then the missed one twice more in the kinds after its own.
+    EXPECT_EQ(kinds,
+        (QStringList { u"listen"_s, u"meaning"_s, u"spell"_s, u"listen"_s, u"meaning"_s, u"spell"_s }));
+    EXPECT_EQ(asked.count(missed), 3);
+    EXPECT_EQ(asked.mid(4), (QStringList { missed, missed }));
+    QStringList words = asked.mid(0, 4);
+    words.sort();
+    EXPECT_EQ(words, (QStringList { u"bag"_s, u"book"_s, u"pen"_s, u"ruler"_s }));
 
     EXPECT_EQ(movie("page").toString(), u"score"_s);
-    EXPECT_EQ(movie("score").toInt(), 50);
+    EXPECT_EQ(movie("score").toInt(), 75); // the first asking of each word counts
     EXPECT_EQ(click(u"btncuoci"_s), QList<Command>({ { u"btncuoci"_s, {} } }));
     EXPECT_EQ(click(u"btnagain"_s), QList<Command>({ zero }));
     EXPECT_EQ(movie("page").toString(), u"question"_s);
     EXPECT_EQ(movie("index").toInt(), 0);
+    EXPECT_EQ(movie("questions").toList().size(), 4);
 }
 
 TEST_F(TrainingMovie, WithoutABookItSaysSoAndWithoutTheListNoButtonSendsForIt)
