@@ -55,6 +55,8 @@ void Tfrm_zhxl::FormShow()
         IgnoreFailure("setting a variable of the training movie", [&] { flashbg->SetVariable(name, value); });
     IgnoreFailure("starting the training movie", [this] { flashbg->TCallFrame(u"_root"_s, 1); });
     IgnoreFailure("starting the training movie", [this] { flashbg->GotoFrame(1); });
+    // The pupil may spell with the keyboard.
+    flashbg->setFocus();
 }
 
 void Tfrm_zhxl::FormResize()

@@ -38,6 +38,7 @@ Tfrmcuoci::Tfrmcuoci(ProgramState& state, WrongWordTally tally, QWidget* parent)
         + u"#frmcuoci { background: #fffdf5; }"
           "QTableWidget { font-size: 22px; gridline-color: #bbdefb; selection-background-color: #ffe082;"
           "  selection-color: #2d3152; }"
+
           "QHeaderView::section { font-size: 19px; font-weight: bold; padding: 6px; background: #1e88e5;"
           "  color: white; border: none; border-right: 1px solid #90caf9; }"
           "QLabel#lblempty { font-size: 22px; color: #2e7d32; background: transparent; }"_s);
@@ -104,8 +105,7 @@ void Tfrmcuoci::fillList()
             QString::number(entries[row].count), QString() };
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
-            item->setTextAlignment(
-                column == Word ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment(Qt::AlignCenter));
+            item->setTextAlignment(Qt::AlignCenter);
             item->setToolTip(u"点一点，听“"_s + entries[row].word + u"”的读音"_s);
             LVmodify->setItem(row, column, item);
         }
