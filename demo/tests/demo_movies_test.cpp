@@ -48,7 +48,7 @@ TEST(DemoMovies, TheTrainingReadsTheWordBookOfEveryVolume)
         const TextbookLoad load = LoadTextbookSettings(kProgramFolder, QString::fromUtf16(code));
         const QString edition = load.settings.EditionCode();
         for (const AvailableVolume& volume : AvailableVolumes(load.gradeStart)) {
-            SCOPED_TRACE((edition + u" "_s + volume.caption).toStdString());
+            SCOPED_TRACE(QString(edition + u" "_s + volume.caption).toStdString());
             ASSERT_TRUE(player.PutMovie(kData + u"systxt/dhrz.txt"_s));
             EXPECT_FALSE(player.playsBuiltIn());
             // As the training window hands them; the folder is "xml" on disk.
