@@ -18,6 +18,7 @@ Tfrmyinbiao::Tfrmyinbiao(
     resize(1000, 700);
     flashbg = new MoviePlayer(this);
     flashbg->setObjectName(u"flashbg"_s);
+    flashbg->setDataFolder(state.dataPath(QString()));
     // A letter or symbol said cuts whatever the program was saying.
     flashbg->setAudio(&state.audio(), &state.CurrentSound);
     FormCreate(moviePath);

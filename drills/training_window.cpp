@@ -22,6 +22,7 @@ Tfrm_zhxl::Tfrm_zhxl(ProgramState& state, int volumeOrdinal, const QString& volu
     resize(1000, 700);
     flashbg = new MoviePlayer(this);
     flashbg->setObjectName(u"flashbg"_s);
+    flashbg->setDataFolder(state.dataPath(QString()));
     // Its own channel: the movie's cheers do not cut the words it has the window say.
     flashbg->setAudio(&state.audio());
     connect(flashbg, &MoviePlayer::fsCommand, this, [this](const QString& command, const QString& args) {

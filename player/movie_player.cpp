@@ -1,7 +1,9 @@
 #include "player/movie_player.h"
 
 #include "content/content_paths.h"
+#include "player/movie_engine_guards.h"
 #include "player/movie_runtime.h"
+#include "player/outside_openings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,18 +57,40 @@ QByteArray ReadWhole(const QString& path)
 
 MoviePlayer::MoviePlayer(QWidget* parent)
     : QQuickWidget(parent)
-    , m_runtime(new MovieRuntime(this))
+    , m_confinement(std::make_shared<MovieConfinement>())
+    , m_runtime(new MovieRuntime(m_confinement, this))
 {
+    CloseOutsideOpenings();
+    ConfineMovieEngine(*engine(), m_confinement);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setContextMenuPolicy(Qt::NoContextMenu);
     setClearColor(Qt::white);
     engine()->addImportPath(kImportPath);
     engine()->rootContext()->setContextProperty(u"Movie"_s, m_runtime);
+    m_blank = new QQuickItem;
+    m_blank->setParent(this);
+    setContent(QUrl(), nullptr, m_blank);
+}
+
+MoviePlayer::~MoviePlayer()
+{
+    // The host's sound channel may be gone already (a window's state goes before its children):
+    // the movies are cut off from sound first. Then they go now, not from the event loop, while
+    // their engine is still there.
+    m_runtime->setAudio(nullptr);
+    replaceMovie(nullptr, nullptr, QUrl());
+    for (const QPointer<QObject>& retired : std::as_const(m_retired))
+        delete retired.data();
 }
 
 void MoviePlayer::setAudio(AudioEngine* engine, AudioChannel* channel)
 {
     m_runtime->setAudio(engine, channel);
+}
+
+void MoviePlayer::setDataFolder(const QString& folder)
+{
+    m_confinement->setDataFolder(folder);
 }
 
 QString MoviePlayer::BuiltInMovie(const QString& fileName)
@@ -81,27 +105,23 @@ bool MoviePlayer::PutMovie(const QString& path)
 {
     clearMovie();
     const QString resolved = ResolveContentPath(path);
-    QByteArray document = QFileInfo(resolved).isFile() ? ReadWhole(resolved) : QByteArray();
-    QUrl base = QUrl::fromLocalFile(QFileInfo(resolved).absoluteFilePath());
+    const QByteArray own = QFileInfo(resolved).isFile() ? ReadWhole(resolved) : QByteArray();
+    const QUrl ownBase = QUrl::fromLocalFile(QFileInfo(resolved).absoluteFilePath());
     bool builtIn = false;
-    if (!IsMovieDocument(document)) {
+    if (!IsMovieDocument(own) || !showDocument(own, ownBase)) {
+        // Missing, an old Flash file, or a document that does not build: the program's own movie.
         const QString stand = BuiltInMovie(QFileInfo(path).fileName());
-        if (stand.isEmpty())
+        if (stand.isEmpty() || !showDocument(ReadWhole(stand), QUrl(u"qrc"_s + stand)))
             return false;
-        document = ReadWhole(stand);
-        base = QUrl(u"qrc"_s + stand);
         builtIn = true;
-    }
-    if (!showDocument(document, base)) {
-        clearMovie();
-        return false;
     }
     m_movie = path;
     m_builtIn = builtIn;
     setClearColor(Qt::black);
-    QQuickItem* root = rootObject();
-    if (root->metaObject()->indexOfSignal("fsCommand(QString,QString)") >= 0)
-        connect(root, SIGNAL(fsCommand(QString, QString)), this, SLOT(forwardCommand(QString, QString)));
+    if (m_root->metaObject()->indexOfSignal("fsCommand(QString,QString)") >= 0) {
+        connect(m_root, SIGNAL(fsCommand(QString, QString)), this, SLOT(forwardCommand(QString, QString)),
+            Qt::QueuedConnection);
+    }
     return true;
 }
 
@@ -121,14 +141,35 @@ bool MoviePlayer::showDocument(const QByteArray& document, const QUrl& base)
         delete component;
         return false;
     }
-    // The widget takes the component and the item; the next clearMovie() ends both.
-    setContent(base, component, item);
-    return rootObject() == item;
+    replaceMovie(item, component, base);
+    return true;
+}
+
+void MoviePlayer::replaceMovie(QQuickItem* item, QQmlComponent* component, const QUrl& base)
+{
+    QPointer<QQuickItem> old = m_root;
+    QPointer<QQmlComponent> oldComponent = m_component;
+    // The widget only takes the new root; the old one is ours to end.
+    setContent(base, component, item != nullptr ? item : m_blank);
+    m_root = item;
+    m_component = component;
+    if (!old.isNull()) {
+        disconnect(old, nullptr, this, nullptr);
+        old->setVisible(false);
+        old->setParentItem(nullptr);
+        old->deleteLater();
+        m_retired.append(old.data());
+    }
+    if (!oldComponent.isNull()) {
+        oldComponent->deleteLater();
+        m_retired.append(oldComponent.data());
+    }
+    m_retired.removeAll(nullptr);
 }
 
 void MoviePlayer::SetVariable(const QString& name, const QString& value)
 {
-    QQuickItem* root = rootObject();
+    QQuickItem* root = m_root;
     if (root == nullptr)
         return;
     const int index = root->metaObject()->indexOfProperty(name.toUtf8().constData());
@@ -139,7 +180,7 @@ void MoviePlayer::SetVariable(const QString& name, const QString& value)
 
 QString MoviePlayer::GetVariable(const QString& name) const
 {
-    QQuickItem* root = rootObject();
+    QQuickItem* root = m_root;
     if (root == nullptr)
         return {};
     const int index = root->metaObject()->indexOfProperty(name.toUtf8().constData());
@@ -150,7 +191,7 @@ QString MoviePlayer::GetVariable(const QString& name) const
 
 void MoviePlayer::callMovie(const char* function, const QVariant& argument)
 {
-    QQuickItem* root = rootObject();
+    QQuickItem* root = m_root;
     if (root == nullptr)
         return;
     const int wanted = argument.isValid() ? 1 : 0;
@@ -200,7 +241,7 @@ void MoviePlayer::Stop()
 
 QObject* MoviePlayer::findControl(const QString& name) const
 {
-    return FindItem(rootObject(), name);
+    return FindItem(m_root, name);
 }
 
 void MoviePlayer::forwardCommand(const QString& command, const QString& args)
@@ -215,9 +256,10 @@ void MoviePlayer::clearMovie()
     m_runtime->stopSounds();
     // An empty player shows the white of its panel; a movie plays on black.
     setClearColor(Qt::white);
-    setSource(QUrl());
-    // Component caches would otherwise keep serving an edited movie file of the same name.
-    engine()->clearComponentCache();
+    replaceMovie(nullptr, nullptr, QUrl());
+    // The cache would otherwise keep serving an edited movie file of the same name. Only what no
+    // movie uses goes: a replaced movie may still be waiting for its deletion.
+    engine()->trimComponentCache();
 }
 
 } // namespace lumoro

@@ -1,11 +1,9 @@
 #include "player/movie_runtime.h"
 
-#include "content/content_paths.h"
 #include "content/text_codec.h"
 #include "content/text_encoding.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QVariantMap>
 #include <QXmlStreamReader>
@@ -13,21 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace lumoro {
-
-namespace {
-
-QByteArray ReadFile(const QString& address)
-{
-    const QString path = MovieAddressToPath(address);
-    if (path.isEmpty())
-        return {};
-    QFile file(ResolveContentPath(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-} // namespace
 
 QString MovieAddressToPath(const QString& address)
 {
@@ -46,9 +29,24 @@ QString MovieAddressToPath(const QString& address)
     return rest.startsWith(u'/') ? rest : u"/"_s + rest;
 }
 
-MovieRuntime::MovieRuntime(QObject* parent)
+MovieRuntime::MovieRuntime(std::shared_ptr<const MovieConfinement> confinement, QObject* parent)
     : QObject(parent)
+    , m_confinement(std::move(confinement))
 { }
+
+QString MovieRuntime::confinedFile(const QString& address) const
+{
+    const QString path = MovieAddressToPath(address);
+    return path.isEmpty() ? QString() : m_confinement->confinedPath(path);
+}
+
+QByteArray MovieRuntime::readFile(const QString& address) const
+{
+    QFile file(confinedFile(address));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
 
 MovieRuntime::~MovieRuntime()
 {
@@ -69,12 +67,14 @@ bool MovieRuntime::playSound(const QString& address)
 {
     if (m_engine == nullptr)
         return false;
-    const QString path = MovieAddressToPath(address);
-    if (path.isEmpty()) {
-        m_engine->stop(channel());
+    const QString file = confinedFile(address);
+    if (file.isEmpty()) {
+        // Silence all the same, as a sound file that cannot play gives.
+        m_engine->freeChannel(channel());
+        channel() = 0;
         return false;
     }
-    return PlaySoundFile(*m_engine, channel(), ResolveContentPath(path)) != 0;
+    return PlaySoundFile(*m_engine, channel(), file) != 0;
 }
 
 void MovieRuntime::stopSounds()
@@ -85,7 +85,7 @@ void MovieRuntime::stopSounds()
 
 QString MovieRuntime::readXml(const QString& address) const
 {
-    const QByteArray bytes = ReadFile(address);
+    const QByteArray bytes = readFile(address);
     return bytes.isEmpty() ? QString() : DecodeTextFile(bytes);
 }
 
@@ -124,11 +124,8 @@ QString MovieRuntime::decodeText(const QString& stored) const
 
 QUrl MovieRuntime::fileUrl(const QString& address) const
 {
-    const QString path = MovieAddressToPath(address);
-    if (path.isEmpty())
-        return {};
-    const QString resolved = ResolveContentPath(path);
-    return QFileInfo(resolved).isFile() ? QUrl::fromLocalFile(resolved) : QUrl();
+    const QString file = confinedFile(address);
+    return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
 }
 
 } // namespace lumoro

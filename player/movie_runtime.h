@@ -6,14 +6,18 @@
 // "file:///C|/Apps/Data/x.mp3" on a drive or "file:///opt/lumoro/Data/x.mp3" on a "/"-rooted
 // system, or a plain absolute path. They are not escaped URLs (an encoded sound name may hold
 // "(#13)" or "+"), so they are turned into paths by text rules, never parsed as URLs. Anything
-// else (another scheme, a relative path) names no file: the call does nothing.
+// else (another scheme, a relative path) names no file: the call does nothing. So does an address
+// of a file outside the Data folder, or with ".." in it (movie_confinement.h).
 
 #include "audio/audio_engine.h"
+#include "player/movie_confinement.h"
 
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
+
+#include <memory>
 
 namespace lumoro {
 
@@ -24,7 +28,7 @@ class MovieRuntime final : public QObject
 {
     Q_OBJECT
 public:
-    explicit MovieRuntime(QObject* parent = nullptr);
+    MovieRuntime(std::shared_ptr<const MovieConfinement> confinement, QObject* parent = nullptr);
     ~MovieRuntime() override;
 
     // Sounds play through `engine` on `channel` when one is given (the host's CurrentSound, so
@@ -46,8 +50,12 @@ public:
     Q_INVOKABLE QUrl fileUrl(const QString& address) const;
 
 private:
+    // The file an address names inside the Data folder; empty when it names none there.
+    QString confinedFile(const QString& address) const;
+    QByteArray readFile(const QString& address) const;
     AudioChannel& channel() { return m_sharedChannel != nullptr ? *m_sharedChannel : m_ownChannel; }
 
+    std::shared_ptr<const MovieConfinement> m_confinement;
     AudioEngine* m_engine = nullptr;
     AudioChannel* m_sharedChannel = nullptr;
     AudioChannel m_ownChannel = 0;

@@ -18,9 +18,11 @@ MovieHost::MovieHost(MovieHostSite& site, ProgramState& state, QObject* parent)
     : QObject(parent)
     , m_site(site)
     , m_state(state)
+    , m_progress(state.prompt())
 {
     // The movies' word sounds and the host's effect sounds share CurrentSound: each cuts the other.
     m_site.moviePlayer().setAudio(&m_state.audio(), &m_state.CurrentSound);
+    m_site.moviePlayer().setDataFolder(m_state.dataPath(QString()));
 
     const std::tuple<QTimer*, int, void (MovieHost::*)()> rounds[] = {
         { &tim_word1, 10000, &MovieHost::tim_word1Timer },
@@ -138,7 +140,8 @@ void MovieHost::exitBrowsing()
 void MovieHost::answeredRight(const QString& game)
 {
     if (!m_pool.isEmpty()) {
-        updateCurrentWord(u"TestTotal"_s, u"1"_s, u"TestRight"_s, u"1"_s);
+        if (const int word = currentNodeIndex(); word >= 0)
+            m_progress.countAnswer(m_state.lesson.VolumeWordFile, word, true);
         m_pool.removeCurrent();
     }
     if (game == u"pinxieword"_s) {
@@ -155,18 +158,20 @@ void MovieHost::answeredWrong()
 {
     if (m_pool.isEmpty())
         return;
-    if (m_autoAdd)
-        updateCurrentWord(u"TestTotal"_s, u"1"_s, u"Fav"_s, u"1"_s);
-    else
-        updateCurrentWord(u"TestTotal"_s, u"1"_s);
+    if (const int word = currentNodeIndex(); word >= 0) {
+        if (m_autoAdd)
+            m_progress.countWrongAndMark(m_state.lesson.VolumeWordFile, word);
+        else
+            m_progress.countAnswer(m_state.lesson.VolumeWordFile, word, false);
+    }
     playEffect(u"think"_s + QString::number(m_state.random().bounded(4)) + u".mp3"_s);
 }
 
 void MovieHost::notRemembered()
 {
     if (!m_pool.isEmpty()) {
-        if (m_autoAdd)
-            updateCurrentWord(u"Fav"_s, u"1"_s);
+        if (const int word = currentNodeIndex(); m_autoAdd && word >= 0)
+            m_progress.markNewWord(m_state.lesson.VolumeWordFile, word);
         m_pool.moveCurrentToEnd();
     }
     tim_word_rember.start();

@@ -6,13 +6,15 @@
 //
 // The pool is `RemainingEnglish` / `RemainingChinese` (word_pool.h): entry 0 is the current word.
 // Answers count on the current word's record in the volume word file, found by its English text
-// (the first equal entry of the lesson, so a word listed twice always counts on the first).
+// (the first equal entry of the lesson, so a word listed twice always counts on the first),
+// through one progress recorder: a save that failed is told to the pupil once, the game goes on.
 // The host reaches the window it plays in only through MovieHostSite.
 //
 // A round whose timer fires after the pupil has left its game (another activity took the movie
 // panel) does nothing: it must not put up a completion message or take the pupil back to a menu
 // from somewhere else.
 
+#include "widgets/progress_recorder.h"
 #include "wordgames/word_pool.h"
 
 #include <QObject>
@@ -76,9 +78,9 @@ private:
     void notRemembered();
     void spelledWrongTwice();
     void setTotal();
-    // Counts on (or marks) the current word's record; failures are ignored.
-    void updateCurrentWord(const QString& firstName, const QString& firstValue,
-        const QString& secondName = {}, const QString& secondValue = {});
+    // The current word's NodeIndex in the volume word file; -1 when the pool is empty or the word
+    // is not one of the lesson's.
+    int currentNodeIndex() const;
     void playEffect(const QString& file);
     QString soundUrl(const QString& text) const;
     // Whether the game movie of that file is the one in the movie panel.
@@ -93,6 +95,7 @@ private:
     MovieHostSite& m_site;
     ProgramState& m_state;
     WordPool m_pool;
+    ProgressRecorder m_progress;
     QString m_readMode = QStringLiteral("0");
     QString m_quickMode = QStringLiteral("0");
     bool m_autoAdd = false;

@@ -2,6 +2,7 @@
 #include "content/course_tree.h"
 #include "content/word_file.h"
 #include "player/movie_player.h"
+#include "services/error_report.h"
 #include "services/program_state.h"
 #include "services/prompt.h"
 #include "wordgames/movie_host.h"
@@ -25,28 +26,23 @@ const QString kAllKnown
 
 void MovieHost::setTotal()
 {
-    try {
-        m_site.moviePlayer().SetVariable(u"txttotal"_s, QString::number(m_pool.size()));
-    } catch (...) { }
+    IgnoreFailure("the movie's count of words left",
+        [this] { m_site.moviePlayer().SetVariable(u"txttotal"_s, QString::number(m_pool.size())); });
 }
 
-void MovieHost::updateCurrentWord(const QString& firstName, const QString& firstValue,
-    const QString& secondName, const QString& secondValue)
+int MovieHost::currentNodeIndex() const
 {
     const qsizetype position = m_state.words.English.indexOf(m_pool.currentEnglish());
-    if (position < 0 || position >= m_state.words.NodeIndex.size())
-        return;
-    try {
-        UpdateWordAttributes(m_state.lesson.VolumeWordFile, m_state.words.NodeIndex.at(position), firstName,
-            firstValue, secondName, secondValue);
-    } catch (...) { }
+    if (m_pool.isEmpty() || position < 0 || position >= m_state.words.NodeIndex.size())
+        return -1;
+    return m_state.words.NodeIndex.at(position);
 }
 
 void MovieHost::playEffect(const QString& file)
 {
-    try {
+    IgnoreFailure("an effect sound of the word games", [this, &file] {
         PlaySoundFile(m_state.audio(), m_state.CurrentSound, m_state.dataPath(u"sndsoft/"_s + file));
-    } catch (...) { }
+    });
 }
 
 QString MovieHost::soundUrl(const QString& text) const
@@ -130,6 +126,8 @@ void MovieHost::showMemoriseWord()
     MoviePlayer& movie = m_site.moviePlayer();
     movie.SetVariable(u"str_read"_s, m_readMode);
     movie.SetVariable(u"str_word"_s, m_pool.currentEnglish());
+    // The movie shows the meaning once the pupil has said whether the word was remembered.
+    movie.SetVariable(u"str_chinese"_s, m_pool.currentChinese());
     movie.SetVariable(u"str_hanzi"_s, soundUrl(m_pool.currentChinese()));
     movie.SetVariable(u"str_yingyu"_s, soundUrl(m_pool.currentEnglish()));
     movie.TCallFrame(u"_root"_s, 1);

@@ -89,7 +89,7 @@ void ClickIn(lumoro::MoviePlayer* movie, const QString& name)
 
 QVariant MovieValue(lumoro::MoviePlayer* movie, const char* name)
 {
-    const QVariant value = movie->rootObject()->property(name);
+    const QVariant value = movie->movieRoot()->property(name);
     return value.canConvert<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
 }
 

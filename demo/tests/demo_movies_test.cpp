@@ -43,7 +43,7 @@ TEST(DemoMovies, TheTrainingReadsTheWordBookOfEveryVolume)
 {
     MoviePlayer player;
     player.resize(860, 600);
-    QSet<QString> seen;
+    player.setDataFolder(kData);
     for (const char16_t* code : { u"PQ", u"W1Q", u"SLQ" }) {
         const TextbookLoad load = LoadTextbookSettings(kProgramFolder, QString::fromUtf16(code));
         const QString edition = load.settings.EditionCode();
@@ -63,8 +63,8 @@ TEST(DemoMovies, TheTrainingReadsTheWordBookOfEveryVolume)
                 if (!word.English.trimmed().isEmpty() && !word.Chinese.trimmed().isEmpty())
                     words.insert(word.English.trimmed().toLower());
             }
-            EXPECT_EQ(Plain(player.rootObject()->property("words")).toList().size(), words.size());
-            EXPECT_EQ(player.rootObject()->property("page").toString(), u"start"_s);
+            EXPECT_EQ(Plain(player.movieRoot()->property("words")).toList().size(), words.size());
+            EXPECT_EQ(player.movieRoot()->property("page").toString(), u"start"_s);
         }
     }
 }
@@ -74,6 +74,7 @@ TEST(DemoMovies, EveryLetterAndSymbolSaysASoundOfTheEdition)
     FakeAudioEngine audio;
     MoviePlayer player;
     player.resize(860, 600);
+    player.setDataFolder(kData);
     player.setAudio(&audio);
     int clicks = 0;
     const auto click = [&](const QString& name) {
@@ -93,7 +94,7 @@ TEST(DemoMovies, EveryLetterAndSymbolSaysASoundOfTheEdition)
 
     ASSERT_TRUE(player.PutMovie(kData + u"systxt/yb.dat"_s));
     player.SetVariable(u"strpath"_s, kDataAddress + u"systxt/"_s);
-    for (const QVariant& group : Plain(player.rootObject()->property("groups")).toList()) {
+    for (const QVariant& group : Plain(player.movieRoot()->property("groups")).toList()) {
         Click(player, u"tab_"_s + group.toMap().value(u"key"_s).toString());
         for (const QVariant& symbol : group.toMap().value(u"symbols"_s).toList()) {
             click(u"yb_"_s + symbol.toMap().value(u"key"_s).toString());

@@ -9,6 +9,7 @@
 #include "player/movie_player.h"
 #include "widgets/tests/window_test_support.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQuickItem>
 
@@ -36,10 +37,12 @@ protected:
     }
     // What the program did to the movie so far.
     static QString calls(const MoviePlayer& player) { return player.GetVariable(u"calls"_s); }
+    // The movie sends a command, as a click of its own would; it reaches the window queued.
     static void send(MoviePlayer& player, const QString& command, const QString& args = {})
     {
         QMetaObject::invokeMethod(
-            player.rootObject(), "send", Q_ARG(QVariant, command), Q_ARG(QVariant, args));
+            player.movieRoot(), "send", Q_ARG(QVariant, command), Q_ARG(QVariant, args));
+        QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
     }
     QString address(const QString& folder) const
     {
@@ -67,7 +70,7 @@ TEST_F(MovieWindowTest, TrainingHandsItsMovieTheFiveValuesInOrderThenStartsIt)
     QDir().mkpath(sound(u"PQ/xml"_s));
     QDir().mkpath(sound(u"PQ/Sound"_s));
     Tfrm_zhxl training(state, 3, u"四年级上册"_s);
-    ASSERT_NE(training.flashbg->rootObject(), nullptr);
+    ASSERT_NE(training.flashbg->movieRoot(), nullptr);
     EXPECT_EQ(calls(*training.flashbg), QString());
     training.show();
     EXPECT_EQ(calls(*training.flashbg),

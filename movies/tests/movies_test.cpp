@@ -6,6 +6,7 @@
 #include "player/movie_player.h"
 #include "player/movie_runtime.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +37,11 @@ struct Command
 class MovieFixture : public ::testing::Test
 {
 protected:
-    MovieFixture() { player.resize(860, 600); }
+    MovieFixture()
+    {
+        player.resize(860, 600);
+        player.setDataFolder(dir.path()); // the folder stands for Data/
+    }
 
     // The built-in movie of that file name (the file itself is missing from this folder).
     void load(const QString& file)
@@ -52,6 +57,8 @@ protected:
         EXPECT_NE(control, nullptr) << name.toStdString();
         if (control != nullptr)
             QMetaObject::invokeMethod(control, "click");
+        // Commands reach the host queued, after the movie's handler.
+        QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
         QList<Command> sent;
         for (const QList<QVariant>& call : spy)
             sent.append({ call.at(0).toString(), call.at(1).toString() });
@@ -83,7 +90,8 @@ const MovieVariables kShipped[] = {
     { u"regll.txt",
         { u"str_read"_s, u"str_quick"_s, u"str_word"_s, u"str_word_img"_s, u"str_word_path"_s,
             u"str_chinese"_s, u"str_hanzi"_s, u"str_yingyu"_s } },
-    { u"regjy.txt", { u"txttotal"_s, u"str_read"_s, u"str_word"_s, u"str_hanzi"_s, u"str_yingyu"_s } },
+    { u"regjy.txt",
+        { u"txttotal"_s, u"str_read"_s, u"str_word"_s, u"str_chinese"_s, u"str_hanzi"_s, u"str_yingyu"_s } },
     { u"regbq.txt",
         { u"txttotal"_s, u"str_read"_s, u"str_word"_s, u"txta"_s, u"txtb"_s, u"txtc"_s, u"txtd"_s,
             u"str_key"_s, u"str_hanzi"_s, u"str_yingyu"_s } },
@@ -109,8 +117,8 @@ TEST_F(MovieFixture, EveryShippedMovieIsBuiltInLoadsAndDeclaresItsVariables)
         const QString file = QString::fromUtf16(movie.file);
         SCOPED_TRACE(file.toStdString());
         load(file);
-        ASSERT_NE(player.rootObject(), nullptr);
-        EXPECT_EQ(player.rootObject()->metaObject()->indexOfSignal("fsCommand(QString,QString)") >= 0, true);
+        ASSERT_NE(player.movieRoot(), nullptr);
+        EXPECT_EQ(player.movieRoot()->metaObject()->indexOfSignal("fsCommand(QString,QString)") >= 0, true);
         for (const QString& variable : movie.variables) {
             player.SetVariable(variable, u"v-"_s + variable);
             EXPECT_EQ(player.GetVariable(variable), u"v-"_s + variable) << variable.toStdString();
@@ -288,7 +296,7 @@ protected:
         player.GotoFrame(1);
     }
     QString address(const QString& relative) const { return u"file:///"_s + dir.filePath(relative).mid(1); }
-    QVariant movie(const char* property) const { return Plain(player.rootObject()->property(property)); }
+    QVariant movie(const char* property) const { return Plain(player.movieRoot()->property(property)); }
     QString word() const { return movie("questionWord").toString(); }
     bool shown(const QString& control) const
     {
@@ -416,14 +424,14 @@ TEST_F(MovieFixture, LettersAndSymbolsSayEachSoundAndItsWord)
         saysOnClick(u"btnsayletter"_s, said);
     }
     saysOnClick(u"btnorder"_s, dir.filePath(u"systxt/zm/a.mp3"_s)); // from A to Z, one by one
-    EXPECT_TRUE(player.rootObject()->property("reading").toBool());
+    EXPECT_TRUE(player.movieRoot()->property("reading").toBool());
     click(u"btnorder"_s);
-    EXPECT_FALSE(player.rootObject()->property("reading").toBool());
+    EXPECT_FALSE(player.movieRoot()->property("reading").toBool());
 
     load(u"yb.dat"_s);
     player.SetVariable(u"strpath"_s, folder);
     QStringList keys;
-    for (const QVariant& group : Plain(player.rootObject()->property("groups")).toList()) {
+    for (const QVariant& group : Plain(player.movieRoot()->property("groups")).toList()) {
         const QVariantMap groupMap = group.toMap();
         click(u"tab_"_s + groupMap.value(u"key"_s).toString());
         for (const QVariant& symbol : groupMap.value(u"symbols"_s).toList()) {
@@ -442,10 +450,12 @@ TEST_F(MovieFixture, LettersAndSymbolsSayEachSoundAndItsWord)
 
 // --- The player --------------------------------------------------------------------------------
 
-TEST_F(MovieFixture, FlashFilesAndMissingFilesPlayTheBuiltInMovieOfTheirName)
+TEST_F(MovieFixture, FlashFilesBrokenDocumentsAndMissingFilesPlayTheBuiltInMovieOfTheirName)
 {
+    const QByteArray broken = "import QtQuick\nItem { this is not a movie";
+    const QByteArray notAnItem = "import QtQml\nQtObject { signal fsCommand(string command, string args) }";
     for (const QByteArray& flash :
-        { QByteArray("FWS\x09rest"), QByteArray("CWS\x0a"), QByteArray("ZWS\x0d") }) {
+        { QByteArray("FWS\x09rest"), QByteArray("CWS\x0a"), QByteArray("ZWS\x0d"), broken, notAnItem }) {
         QFile file(dir.filePath(u"sysdcxx.dat"_s));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(flash);
@@ -460,9 +470,9 @@ TEST_F(MovieFixture, FlashFilesAndMissingFilesPlayTheBuiltInMovieOfTheirName)
     EXPECT_FALSE(player.playsBuiltIn());
     // No built-in movie of that name, or a document that does not build: an empty player.
     EXPECT_FALSE(player.PutMovie(dir.filePath(u"zm2.dat"_s)));
-    EXPECT_EQ(player.rootObject(), nullptr);
+    EXPECT_EQ(player.movieRoot(), nullptr);
     EXPECT_FALSE(player.PutMovie(TestData(u"broken.dat"_s)));
-    EXPECT_EQ(player.rootObject(), nullptr);
+    EXPECT_EQ(player.movieRoot(), nullptr);
     EXPECT_EQ(player.movie(), QString());
 }
 

@@ -9,6 +9,8 @@ Rectangle {
     property color textColor: Theme.ink
     property real fontSize: 96 * u
     property color accent: Theme.sky
+    // Room kept free at the bottom of the card, for a line a movie shows under the word.
+    property real bottomSpace: 0
 
     function pop() { popAnimation.restart() }
 
@@ -30,6 +32,7 @@ Rectangle {
         id: word
         anchors.fill: parent
         anchors.margins: 20 * card.u
+        anchors.bottomMargin: 20 * card.u + card.bottomSpace
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: card.text
