@@ -24,10 +24,11 @@ void TakeMainWindowPlace(const ProgramState& state, QWidget& window)
     if (state.mainWindow == nullptr)
         return;
     const QWidget* main = state.mainWindow->mainWindowWidget();
+    // The place first: where the window system does not maximise (none that manages windows),
+    // the window still covers what the main window covers.
+    window.setGeometry(main->geometry());
     if (main->isMaximized())
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
-    else
-        window.setGeometry(main->geometry());
 }
 
 } // namespace lumoro
