@@ -38,7 +38,6 @@ Tfrmcuoci::Tfrmcuoci(ProgramState& state, WrongWordTally tally, QWidget* parent)
         + u"#frmcuoci { background: #fffdf5; }"
           "QTableWidget { font-size: 22px; gridline-color: #bbdefb; selection-background-color: #ffe082;"
           "  selection-color: #2d3152; }"
-
           "QHeaderView::section { font-size: 19px; font-weight: bold; padding: 6px; background: #1e88e5;"
           "  color: white; border: none; border-right: 1px solid #90caf9; }"
           "QLabel#lblempty { font-size: 22px; color: #2e7d32; background: transparent; }"_s);
@@ -50,7 +49,6 @@ Tfrmcuoci::Tfrmcuoci(ProgramState& state, WrongWordTally tally, QWidget* parent)
     LVmodify->setSelectionBehavior(QAbstractItemView::SelectRows);
     LVmodify->setSelectionMode(QAbstractItemView::SingleSelection);
     LVmodify->setShowGrid(true);
-    LVmodify->setIconSize(QSize(32, 32));
     LVmodify->setFocusPolicy(Qt::NoFocus);
     LVmodify->setCursor(Qt::PointingHandCursor);
     LVmodify->verticalHeader()->hide();

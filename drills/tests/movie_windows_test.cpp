@@ -140,7 +140,10 @@ TEST_F(MovieWindowTest, ClosingTheTrainingStopsItsMovieAndBringsTheMainWindowBac
     auto* training = new Tfrm_zhxl(state, 1, u"三年级上册"_s);
     training->setAttribute(Qt::WA_DeleteOnClose);
     training->show();
+    const QPointer<Tfrm_zhxl> closed = training;
     training->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull()); // and with it its tally
     EXPECT_EQ(host.unparks, 1);
     EXPECT_FALSE(host.parked);
     // A second training starts afresh: an empty tally, its own word book.

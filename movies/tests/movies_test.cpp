@@ -422,6 +422,7 @@ TEST_F(MovieFixture, LettersAndSymbolsSayEachSoundAndItsWord)
         saysOnClick(u"letter_"_s + QChar(letter), said);
         saysOnClick(u"btnsayword"_s, word);
         saysOnClick(u"btnsayletter"_s, said);
+        saysOnClick(u"btnletter"_s, said); // the large letter itself
     }
     saysOnClick(u"btnorder"_s, dir.filePath(u"systxt/zm/a.mp3"_s)); // from A to Z, one by one
     EXPECT_TRUE(player.movieRoot()->property("reading").toBool());
@@ -441,6 +442,7 @@ TEST_F(MovieFixture, LettersAndSymbolsSayEachSoundAndItsWord)
             saysOnClick(u"yb_"_s + key, said);
             saysOnClick(u"btnsayword"_s, sound(u"yb/"_s + key + u"_word"_s));
             saysOnClick(u"btnsaysymbol"_s, said);
+            saysOnClick(u"lblsymbol"_s, said); // the large symbol itself
         }
     }
     EXPECT_EQ(keys.size(), 48);
