@@ -307,11 +307,12 @@ TEST(DemoEdition, TrainingWordBooksNameExistingFiles)
             pugi::xml_document document;
             ASSERT_TRUE(document.load_file(path.toUtf8().constData())) << path.toStdString();
             int words = 0;
-            for (const pugi::xpath_node& node : document.select_nodes("/wbook/unit/lesson/word")) {
+            for (const pugi::xpath_node& node : document.select_nodes("/wbook/word")) {
                 ++words;
                 const auto attribute = [&](const char* name) {
                     return QString::fromUtf8(node.node().attribute(name).value());
                 };
+                EXPECT_FALSE(attribute("unit").isEmpty() || attribute("lesson").isEmpty());
                 EXPECT_TRUE(QFileInfo::exists(kData + folder + u"/sound/"_s + attribute("sound")))
                     << path.toStdString();
                 EXPECT_TRUE(QFileInfo::exists(kData + folder + u"/sound/"_s + attribute("meaningSound")));
