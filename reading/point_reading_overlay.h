@@ -11,6 +11,7 @@ class Tfrm_LessonClick;
 
 class PracticeOverlay final : public QWidget
 {
+    Q_OBJECT
 public:
     PracticeOverlay(Tfrm_LessonClick& window, QWidget* parent);
 
