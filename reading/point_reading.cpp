@@ -333,6 +333,10 @@ void Tfrm_LessonClick::placeButtonBar()
 
 void Tfrm_LessonClick::FormShow()
 {
+    // Switching full screen on or off shows the window again; the book and page stay.
+    if (m_opened)
+        return;
+    m_opened = true;
     btnfull->setText(u"退出全屏"_s);
     raise();
     activateWindow();
@@ -362,8 +366,15 @@ void Tfrm_LessonClick::FormResize()
 {
     layOut();
     placePicture();
-    if (btnfull->text() == u"全屏显示"_s)
+    if (btnfull->text() == u"全屏显示"_s) {
         LoadPage();
+        return;
+    }
+    // The picture may have moved to stay centred: its hotspots move with it.
+    for (qsizetype i = 0; i < m_hotspots.size(); ++i)
+        lbl[size_t(i)]->setGeometry(hotspotRect(int(i)));
+    hideBubble();
+    updateScrollBars();
 }
 
 void Tfrm_LessonClick::btnexitClick()

@@ -209,9 +209,11 @@ private:
     QPixmap m_shown; // at the current scale
     QRect m_pictureRect;
     QList<PageHotspot> m_hotspots;
+    QString m_loadedPage; // book and page of the hotspots
     QWidget* m_page = nullptr; // the scroll box's content: picture, hotspots, bubbles, note
     PracticeOverlay* m_overlay = nullptr;
     bool m_settingCell = false;
+    bool m_opened = false;
 
     float m_speedFactor = 1.0f;
     int m_repeatCount = 1;

@@ -1,6 +1,7 @@
 // Point-reading: the books, the page table, moving between pages, loading a page with its
 // hotspots, and the size of the picture.
 #include "content/app_error.h"
+#include "content/content_paths.h"
 #include "lessons/lesson_file.h"
 #include "reading/point_reading.h"
 #include "reading/point_reading_overlay.h"
@@ -8,6 +9,7 @@
 #include "services/program_state.h"
 #include "services/prompt.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -226,7 +228,16 @@ void Tfrm_LessonClick::LoadPage()
     for (QLabel* hotspot : lbl)
         hotspot->hide();
     m_hotspots.clear();
-    const QStringList current = readLessonLines(m_currentLesson);
+    // What is recorded or drilled after a page change belongs to no hotspot heard before it.
+    if (const QString shown = m_currentBook + u'|' + m_currentPage; shown != m_loadedPage) {
+        m_lastHeard = -1;
+        m_loadedPage = shown;
+    }
+    // A book without point-reading pages has no contents file: its contents page opens empty and
+    // quietly; a missing file of a page the pupil chose is reported.
+    const bool noContents = m_currentLesson == kContents
+        && !QFileInfo::exists(ResolveContentPath(lessonPath(kContents, u".lrc"_s)));
+    const QStringList current = noContents ? QStringList() : readLessonLines(m_currentLesson);
     const QStringList previous
         = m_previousLesson.size() >= 2 ? readLessonLines(m_previousLesson) : QStringList();
     m_hotspots = PageHotspots(m_currentPage, previous, current);

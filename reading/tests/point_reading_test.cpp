@@ -206,15 +206,17 @@ TEST_F(PointReadingTest, EmptyCellsNextPreviousAndTheContentsButton)
 
 TEST_F(PointReadingTest, AnotherBookEmptiesTheCellsOfTheBookBefore)
 {
-    WriteBytes(state.dataPath(u"PQ/Lesson/三年级下册/Lesson/目录.lrc"_s), QByteArray());
     open();
-    window->ChooseBook(2);
+    window->ChooseBook(2); // a book without point-reading files
+    EXPECT_TRUE(prompt.shown().isEmpty()) << "its contents page opens empty, without a message";
     EXPECT_EQ(window->lbl_book->text(), u"《三年级下册》▼"_s);
     EXPECT_EQ(window->PageCount(), 2);
     EXPECT_EQ(window->GridChar->rowCount(), 1);
     EXPECT_EQ(cell(0, 1), u"1-2"_s);
     EXPECT_EQ(cell(0, 2), QString());
     EXPECT_EQ(cell(0, 3), QString());
+    EXPECT_FALSE(Guarded(prompt, [this] { window->SelectPageCell(0, 1); }));
+    EXPECT_EQ(prompt.last().kind, PromptKind::Error) << "a page whose files are missing is reported";
 }
 
 TEST_F(PointReadingTest, LinksGoToTheirPageOrNowhere)
@@ -399,6 +401,29 @@ TEST_F(PointReadingTest, ZoomStepsPresetsAndTheFloor)
     window->DefaultSizeClick();
     EXPECT_EQ(window->Scale(), FitScale(window->sbox->size(), { 1600, 1134 }));
     EXPECT_EQ(window->sbox->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(PointReadingTest, FullScreenAndTheControlAreaKeepThePageAndRefitIt)
+{
+    openOn(u"1-2"_s);
+    window->btnfullClick();
+    EXPECT_EQ(window->btnfull->text(), u"全屏显示"_s);
+    EXPECT_EQ(window->CurrentPage(), u"1-2"_s) << "showing the window again keeps the page";
+    EXPECT_EQ(window->Scale(), FitScale(window->sbox->size(), { 1600, 1134 }));
+    EXPECT_EQ(window->lbl[0]->geometry(),
+        ScaledRect({ 100, 100, 300, 40 }, window->Scale(), window->pictureRect().topLeft()));
+    window->btnfullClick();
+    EXPECT_EQ(window->btnfull->text(), u"退出全屏"_s);
+    EXPECT_EQ(window->hotspots().size(), 8);
+
+    const int fitted = window->Scale();
+    window->pnlcontrolClick();
+    EXPECT_EQ(window->pnlcontrol->text(), u"<"_s);
+    EXPECT_FALSE(window->pnlmulu->isVisibleTo(window));
+    EXPECT_GT(window->Scale(), fitted) << "the page takes the room of the control area";
+    window->pnlcontrolClick();
+    EXPECT_EQ(window->pnlcontrol->text(), u">"_s);
+    EXPECT_EQ(window->Scale(), fitted);
 }
 
 TEST_F(PointReadingTest, BubbleSizeStopsAtItsBoundsWithItsMessages)
