@@ -18,6 +18,7 @@
 #include "widgets/activity_window.h"
 
 #include <QDate>
+#include <QFontMetrics>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
@@ -186,6 +187,7 @@ private:
     void showTranslation(const QRect& rect, const QString& slot);
     void showNoteHint(const QRect& rect);
     void placeBubble(const QRect& bubble, const QString& text, const QString& style);
+    QFontMetrics bubbleMetrics(const QString& style);
     QRect hotspotRect(int index) const;
     void applySpeed();
     void markPractice(int index, Practice practice);

@@ -51,6 +51,7 @@ void Tfrm_LessonClick::buildMenus()
 
     popbook = new QMenu(this);
     popbook->setObjectName(u"popbook"_s);
+    popbook->setStyleSheet(u"QMenu { font-size: 18px; }"_s);
     for (int i = 0; i < 12; ++i) {
         const int ordinal = i + 1;
         QAction* book = item(popbook, VolumeCaption(ordinal), [this, ordinal] { ChooseBook(ordinal); });
@@ -61,6 +62,8 @@ void Tfrm_LessonClick::buildMenus()
 
     pmpoplist = new QMenu(this);
     pmpoplist->setObjectName(u"pmpoplist"_s);
+    // Large enough for a child to read; the submenus take it over.
+    pmpoplist->setStyleSheet(u"QMenu { font-size: 17px; }"_s);
     ntrans = item(pmpoplist, kTranslationOn, [this] { ntransClick(); });
     ntrans->setObjectName(u"ntrans"_s);
     ntrans->setCheckable(true);

@@ -297,6 +297,9 @@ void Tfrm_LessonClick::btnfullClick()
         btnfull->setText(u"全屏显示"_s);
         show();
     }
+    // Changing the frame hides the window for a moment, which brings the main window back.
+    if (m_state.mainWindow != nullptr)
+        m_state.mainWindow->ParkMainWindow(5000, this);
     layOut();
     FitToBox();
     if (m_selectedCell == std::pair { 0, 0 }) {

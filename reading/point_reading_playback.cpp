@@ -52,14 +52,22 @@ void Tfrm_LessonClick::showFrame(const QRect& rect, bool dotted)
     shpshow->raise();
 }
 
+QFontMetrics Tfrm_LessonClick::bubbleMetrics(const QString& style)
+{
+    // The bubble's margins come from its size rules, not from padding of the text.
+    lblTrans_chinese->setStyleSheet(u"QLabel#lblTrans_chinese { background: transparent; padding: 0px; "_s
+        + style.section(u';', 0, 0) + u"; font-size: "_s + QString::number(m_bubbleSize) + u"pt; }"_s);
+    lblTrans_chinese->ensurePolished();
+    return lblTrans_chinese->fontMetrics();
+}
+
 void Tfrm_LessonClick::placeBubble(const QRect& bubble, const QString& text, const QString& style)
 {
     shpTrans->setGeometry(bubble);
     shpTrans->setStyleSheet(u"QLabel#shpTrans { border-radius: 10px; "_s + style + u" }"_s);
+    bubbleMetrics(style);
     lblTrans_chinese->setGeometry(bubble);
     lblTrans_chinese->setText(text);
-    lblTrans_chinese->setStyleSheet(u"QLabel#lblTrans_chinese { background: transparent; padding: 2px 6px; "_s
-        + style.section(u';', 0, 0) + u"; font-size: "_s + QString::number(m_bubbleSize) + u"pt; }"_s);
     shpTrans->show();
     shpTrans->raise();
     lblTrans_chinese->show();
@@ -75,10 +83,9 @@ void Tfrm_LessonClick::showSlotBubble(const QRect& rect, const QString& slot)
         return;
     QRect bubble = SlotBubbleRect(rect, slot);
     // The text decides the height where the bubble font is larger than the fixed height holds.
-    QFont font = lblTrans_chinese->font();
-    font.setPointSize(m_bubbleSize);
-    const QRect needed = QFontMetrics(font).boundingRect(
-        QRect(0, 0, bubble.width() - 12, 2000), Qt::AlignCenter | Qt::TextWordWrap, ExpandLineMarks(slot));
+    const QRect needed = bubbleMetrics(kTealBubble)
+                             .boundingRect(QRect(0, 0, bubble.width() - 12, 2000),
+                                 Qt::AlignCenter | Qt::TextWordWrap, ExpandLineMarks(slot));
     if (needed.height() + 8 > bubble.height())
         bubble.setTop(bubble.bottom() - needed.height() - 8);
     placeBubble(bubble, ExpandLineMarks(slot), kTealBubble);
@@ -92,9 +99,8 @@ void Tfrm_LessonClick::showTranslation(const QRect& rect, const QString& slot)
     if (!m_translationOn || slot.isEmpty())
         return;
     const QString text = ExpandLineMarks(slot);
-    QFont font = lblTrans_chinese->font();
-    font.setPointSize(m_bubbleSize);
-    const QSize natural = QFontMetrics(font).boundingRect(QRect(0, 0, 4000, 4000), 0, text).size();
+    const QSize natural
+        = bubbleMetrics(kTranslationBubble).boundingRect(QRect(0, 0, 4000, 4000), 0, text).size();
     placeBubble(TranslationBubbleRect(rect, natural, m_pictureRect), text, kTranslationBubble);
 }
 

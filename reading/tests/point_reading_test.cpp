@@ -406,7 +406,10 @@ TEST_F(PointReadingTest, ZoomStepsPresetsAndTheFloor)
 TEST_F(PointReadingTest, FullScreenAndTheControlAreaKeepThePageAndRefitIt)
 {
     openOn(u"1-2"_s);
+    host.ParkMainWindow(5000, window);
+    host.UnparkMainWindow(); // what the main window does when the window hides to change its frame
     window->btnfullClick();
+    EXPECT_TRUE(host.parked) << "the main window stays out of sight";
     EXPECT_EQ(window->btnfull->text(), u"全屏显示"_s);
     EXPECT_EQ(window->CurrentPage(), u"1-2"_s) << "showing the window again keeps the page";
     EXPECT_EQ(window->Scale(), FitScale(window->sbox->size(), { 1600, 1134 }));
