@@ -1,8 +1,12 @@
 #include "widgets/word_file_restore.h"
 
+#include "content/content_paths.h"
+#include "content/progress_store.h"
 #include "content/word_file_backups.h"
 #include "services/log.h"
 #include "services/prompt.h"
+
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +24,9 @@ QString WordFileRestoreTitle()
 
 bool OfferWordFileRestore(Prompt& prompt, const QString& file)
 {
+    // A file that is gone is not offered back: only one that is there and does not parse.
+    if (!QFileInfo::exists(CurrentProgressStore().readPath(FindContentPath(file))))
+        return false;
     QString why;
     if (WordFileParses(file, &why) || !HasGoodWordFileBackup(file))
         return false;

@@ -12,9 +12,9 @@ class Prompt;
 QString WordFileDamagedText();
 QString WordFileRestoreTitle();
 
-// When `file` does not parse and has a backup that does, asks the pupil whether to restore it and
-// restores it on Yes. Returns true only when the file was restored (and then parses again). A
-// failed restore is told and logged; the file and the backup stay as they were.
+// When `file` is there but does not parse and has a backup that does, asks the pupil whether to restore it
+// and restores it on Yes. Returns true only when the file was restored (and then parses again). A failed
+// restore is told and logged; the file and the backup stay as they were.
 bool OfferWordFileRestore(Prompt& prompt, const QString& file);
 
 } // namespace lumoro
