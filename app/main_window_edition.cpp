@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "services/prompt.h"
 #include "widgets/course_tree_view.h"
+#include "widgets/word_file_restore.h"
 
 #include <QAction>
 #include <QLabel>
@@ -110,9 +111,16 @@ void Tfrm_Main::SelectLesson(QTreeWidgetItem* node)
     // The context and the words change together, once the words were read: a game still running
     // counts its answers in the word file its words came from. A file that cannot be read throws
     // to the general error report; the previous lesson then stays in force, selected in the tree.
+    // A word file that no longer parses may be taken back from its backup first.
     LessonWords words;
     try {
-        words = ReadLessonWords(lesson->VolumeWordFile, lesson->LessonTag);
+        try {
+            words = ReadLessonWords(lesson->VolumeWordFile, lesson->LessonTag);
+        } catch (const AppError&) {
+            if (!OfferWordFileRestore(m_state.prompt(), lesson->VolumeWordFile))
+                throw;
+            words = ReadLessonWords(lesson->VolumeWordFile, lesson->LessonTag);
+        }
     } catch (...) {
         const QSignalBlocker quiet(tv_mulu);
         tv_mulu->setCurrentItem(m_lessonItem);

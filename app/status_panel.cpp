@@ -58,7 +58,11 @@ void StatusPanel::paintEvent(QPaintEvent*)
     drawFrame(&painter);
     const QRect area = contentsRect().adjusted(kTextMargin, 0, -kTextMargin, 0);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(area, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+    // A text cut short starts at the left edge: centred, the shaped text can come out a pixel
+    // wider than the area and lose its first character on the left.
+    const int flags = shown == text() ? int(alignment()) : int(Qt::AlignLeft | Qt::AlignVCenter);
+    painter.drawText(area, flags, shown);
 }
 
 bool StatusPanel::event(QEvent* event)

@@ -12,7 +12,10 @@ namespace {
 
 constexpr double kDefaultSeconds = 10.0;
 
-QString Number(qint64 value) { return QString::number(value); }
+QString Number(qint64 value)
+{
+    return QString::number(value);
+}
 
 } // namespace
 

@@ -18,9 +18,11 @@
 
 namespace lumoro {
 
-class FakeAudioEngine final : public AudioEngine {
+class FakeAudioEngine final : public AudioEngine
+{
 public:
-    struct Channel {
+    struct Channel
+    {
         QString path; // empty for a memory stream
         std::shared_ptr<const QByteArray> data;
         ChannelState state = ChannelState::Stopped;

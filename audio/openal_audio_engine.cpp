@@ -6,7 +6,6 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
-
 #include <chrono>
 #include <cmath>
 
@@ -20,7 +19,8 @@ constexpr auto kFeedInterval = std::chrono::milliseconds(10);
 
 // Holds the engine's lock and makes its context the calling thread's, so that engines living
 // side by side never act on each other's sources.
-class OpenAlAudioEngine::Guard {
+class OpenAlAudioEngine::Guard
+{
 public:
     explicit Guard(const OpenAlAudioEngine& engine)
         : m_lock(engine.m_mutex)
@@ -204,19 +204,34 @@ bool OpenAlAudioEngine::setSampleRate(AudioChannel channel, float rate)
     return stream && stream->setRate(rate);
 }
 
-bool OpenAlAudioEngine::recordingAvailable() const { return m_capture.available(); }
+bool OpenAlAudioEngine::recordingAvailable() const
+{
+    return m_capture.available();
+}
 
-QList<RecordInput> OpenAlAudioEngine::recordInputs() const { return m_capture.inputs(); }
+QList<RecordInput> OpenAlAudioEngine::recordInputs() const
+{
+    return m_capture.inputs();
+}
 
 bool OpenAlAudioEngine::setRecordInputEnabled(int index, bool enabled)
 {
     return m_capture.setEnabled(index, enabled);
 }
 
-bool OpenAlAudioEngine::setRecordInputLevel(int index, float level) { return m_capture.setLevel(index, level); }
+bool OpenAlAudioEngine::setRecordInputLevel(int index, float level)
+{
+    return m_capture.setLevel(index, level);
+}
 
-bool OpenAlAudioEngine::startRecording(RecordCallback callback) { return m_capture.start(std::move(callback)); }
+bool OpenAlAudioEngine::startRecording(RecordCallback callback)
+{
+    return m_capture.start(std::move(callback));
+}
 
-void OpenAlAudioEngine::stopRecording() { m_capture.stop(); }
+void OpenAlAudioEngine::stopRecording()
+{
+    m_capture.stop();
+}
 
 } // namespace lumoro

@@ -13,7 +13,6 @@
 #include "audio/openal_capture.h"
 
 #include <AL/alc.h>
-
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -24,7 +23,8 @@ namespace lumoro {
 class OpenAlStream;
 class SoundDecoder;
 
-class OpenAlAudioEngine final : public AudioEngine {
+class OpenAlAudioEngine final : public AudioEngine
+{
 public:
     OpenAlAudioEngine();
     ~OpenAlAudioEngine() override;

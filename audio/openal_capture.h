@@ -22,7 +22,8 @@ RecordInputKind RecordInputKindFromName(const QString& name);
 // Scales 16-bit samples by `level` (0..1, clamped).
 void ApplyRecordLevel(qint16* samples, qint64 count, float level);
 
-class OpenAlCapture {
+class OpenAlCapture
+{
 public:
     OpenAlCapture();
     ~OpenAlCapture();
@@ -47,9 +48,9 @@ private:
     QStringList m_deviceNames;
     bool m_available = false;
     std::thread m_thread;
-    std::atomic<bool> m_stopRequested{false};
-    std::atomic<bool> m_running{false};
-    std::atomic<float> m_level{1.0f};
+    std::atomic<bool> m_stopRequested { false };
+    std::atomic<bool> m_running { false };
+    std::atomic<float> m_level { 1.0f };
 };
 
 } // namespace lumoro

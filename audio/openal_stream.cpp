@@ -1,7 +1,6 @@
 #include "audio/openal_stream.h"
 
 #include <AL/al.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -16,8 +15,8 @@ constexpr double kBlockSeconds = 0.05;
 
 } // namespace
 
-std::unique_ptr<OpenAlStream> OpenAlStream::create(std::unique_ptr<SoundDecoder> decoder, int deviceRate,
-                                                   int mixFrames)
+std::unique_ptr<OpenAlStream> OpenAlStream::create(
+    std::unique_ptr<SoundDecoder> decoder, int deviceRate, int mixFrames)
 {
     if (!decoder || deviceRate <= 0)
         return nullptr;
@@ -38,11 +37,12 @@ std::unique_ptr<OpenAlStream> OpenAlStream::create(std::unique_ptr<SoundDecoder>
 
     const double mixStep = static_cast<double>(mixFrames) * decoder->sampleRate() / deviceRate;
     std::vector<unsigned> ids(buffers.begin(), buffers.end());
-    return std::unique_ptr<OpenAlStream>(new OpenAlStream(std::move(decoder), source, std::move(ids), mixStep));
+    return std::unique_ptr<OpenAlStream>(
+        new OpenAlStream(std::move(decoder), source, std::move(ids), mixStep));
 }
 
-OpenAlStream::OpenAlStream(std::unique_ptr<SoundDecoder> decoder, unsigned source, std::vector<unsigned> buffers,
-                           double mixStepFrames)
+OpenAlStream::OpenAlStream(std::unique_ptr<SoundDecoder> decoder, unsigned source,
+    std::vector<unsigned> buffers, double mixStepFrames)
     : m_decoder(std::move(decoder))
     , m_source(source)
     , m_freeBuffers(std::move(buffers))
@@ -209,9 +209,10 @@ void OpenAlStream::fillQueue()
         }
         const ALuint buffer = m_freeBuffers.back();
         m_freeBuffers.pop_back();
-        alBufferData(buffer, format, m_block.data(), static_cast<ALsizei>(frames * channels() * 2), nativeRate());
+        alBufferData(
+            buffer, format, m_block.data(), static_cast<ALsizei>(frames * channels() * 2), nativeRate());
         alSourceQueueBuffers(m_source, 1, &buffer);
-        m_queue.push_back({buffer, m_decodeFrame, frames});
+        m_queue.push_back({ buffer, m_decodeFrame, frames });
         m_decodeFrame += frames;
     }
 }

@@ -15,12 +15,13 @@
 
 namespace lumoro {
 
-class OpenAlStream {
+class OpenAlStream
+{
 public:
     // `mixFrames`: how many device frames OpenAL mixes at once at `deviceRate`; positions are
     // smoothed over that step. nullptr when OpenAL has no source or buffer left.
-    static std::unique_ptr<OpenAlStream> create(std::unique_ptr<SoundDecoder> decoder, int deviceRate,
-                                                int mixFrames);
+    static std::unique_ptr<OpenAlStream> create(
+        std::unique_ptr<SoundDecoder> decoder, int deviceRate, int mixFrames);
     ~OpenAlStream();
     OpenAlStream(const OpenAlStream&) = delete;
     OpenAlStream& operator=(const OpenAlStream&) = delete;
@@ -46,14 +47,15 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    struct QueuedBlock {
+    struct QueuedBlock
+    {
         unsigned buffer;
         qint64 startFrame;
         qint64 frames;
     };
 
     OpenAlStream(std::unique_ptr<SoundDecoder> decoder, unsigned source, std::vector<unsigned> buffers,
-                 double mixStepFrames);
+        double mixStepFrames);
 
     void reclaimPlayed();
     void fillQueue();

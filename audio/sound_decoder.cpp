@@ -2,10 +2,9 @@
 
 #include <QFile>
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cstring>
+#include <sndfile.h>
 #include <vector>
 
 namespace lumoro {
@@ -13,7 +12,8 @@ namespace lumoro {
 namespace {
 
 // Reads sound-file bytes held in memory for libsndfile.
-struct MemorySource {
+struct MemorySource
+{
     std::shared_ptr<const QByteArray> bytes;
     sf_count_t position = 0;
 
@@ -57,12 +57,13 @@ constexpr qint64 kDiscardBlockFrames = 4096;
 
 } // namespace
 
-struct SoundDecoder::Impl {
+struct SoundDecoder::Impl
+{
     SNDFILE* file = nullptr;
-    SF_INFO info{};
+    SF_INFO info {};
     std::unique_ptr<MemorySource> memory;
-    SF_VIRTUAL_IO io{&MemorySource::length, &MemorySource::seek, &MemorySource::read,
-                     &MemorySource::write, &MemorySource::tell};
+    SF_VIRTUAL_IO io { &MemorySource::length, &MemorySource::seek, &MemorySource::read, &MemorySource::write,
+        &MemorySource::tell };
     std::vector<qint16> scratch;
 
     ~Impl()
@@ -82,8 +83,7 @@ struct SoundDecoder::Impl {
 
 SoundDecoder::SoundDecoder(std::unique_ptr<Impl> impl)
     : d(std::move(impl))
-{
-}
+{ }
 
 SoundDecoder::~SoundDecoder() = default;
 
@@ -123,11 +123,20 @@ std::unique_ptr<SoundDecoder> SoundDecoder::finishOpen(std::unique_ptr<Impl> imp
     return decoder;
 }
 
-int SoundDecoder::channels() const { return d->info.channels; }
+int SoundDecoder::channels() const
+{
+    return d->info.channels;
+}
 
-int SoundDecoder::sampleRate() const { return d->info.samplerate; }
+int SoundDecoder::sampleRate() const
+{
+    return d->info.samplerate;
+}
 
-qint64 SoundDecoder::frames() const { return d->info.frames; }
+qint64 SoundDecoder::frames() const
+{
+    return d->info.frames;
+}
 
 qint64 SoundDecoder::read(qint16* out, qint64 maxFrames)
 {

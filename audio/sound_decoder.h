@@ -12,7 +12,8 @@
 
 namespace lumoro {
 
-class SoundDecoder {
+class SoundDecoder
+{
 public:
     // nullptr when the file cannot be opened, is not a sound file, has more than two channels
     // or yields no sample at all.

@@ -26,7 +26,8 @@ CourseNode nodeFrom(const pugi::xml_node& element, int depth, int* budget)
 {
     --*budget;
     CourseNode node;
-    node.text = limits::CutText(detail::Utf8Text(element.attribute("text").value()), limits::kMaxLineTextLength);
+    node.text
+        = limits::CutText(detail::Utf8Text(element.attribute("text").value()), limits::kMaxLineTextLength);
     node.ImageIndex = integerAttribute(element, "ImageIndex");
     node.SelectedIndex = integerAttribute(element, "SelectedIndex");
     if (depth < limits::kMaxCourseTreeDepth) {

@@ -65,7 +65,8 @@ QList<NewWordRow> ListNewWords(const QString& volumeWordFile)
             continue;
         NewWordRow row;
         row.ordinal = int(rows.size()) + 1;
-        const auto shown = [](const QString& text) { return limits::CutText(text, limits::kMaxLineTextLength); };
+        const auto shown
+            = [](const QString& text) { return limits::CutText(text, limits::kMaxLineTextLength); };
         row.English = shown(DecodeSafeText(detail::Utf8Text(word.attribute("English").value())));
         row.Chinese = shown(DecodeSafeText(detail::Utf8Text(word.attribute("Chinese").value())));
         row.yinbiao = shown(detail::Utf8Text(word.attribute("yinbiao").value()));

@@ -117,7 +117,8 @@ LessonWords ReadLessonWords(const QString& file, const QString& lessonTag)
     WordElements elements(xml);
     int index = 0;
     for (pugi::xml_node word = elements.next(&index); word; word = elements.next(&index)) {
-        if (std::strstr(word.name(), tag.constData()) != nullptr && lists.size() < limits::kMaxWordsPerLesson) {
+        if (std::strstr(word.name(), tag.constData()) != nullptr
+            && lists.size() < limits::kMaxWordsPerLesson) {
             lists.English.append(decoded(required(word, "English", file, index)));
             lists.Chinese.append(decoded(required(word, "Chinese", file, index)));
             lists.Info.append(decoded(required(word, "info", file, index), kMaxBoxTextLength));

@@ -11,7 +11,8 @@ using namespace lumoro;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = fuzz::Bytes(data, size);
-    fuzz::Check(InflateSoundBytes(bytes).size() <= limits::kMaxInflatedSoundBytes, "an inflated sound is capped");
+    fuzz::Check(
+        InflateSoundBytes(bytes).size() <= limits::kMaxInflatedSoundBytes, "an inflated sound is capped");
     fuzz::Check(InflateSoundBytes(bytes, 1000).size() <= 1000, "an inflated sound is capped");
 
     uLongf packedSize = compressBound(uLong(size));

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList lines = DecodeLessonTimingFile(fuzz::Bytes(data, size));
     for (const QString& rcLabel : { u"P"_s, u"W"_s, u"X"_s }) {
         for (const LessonSection& section : SectionRanges(lines, rcLabel)) {
-            fuzz::Check(section.wholeFile || section.last < lines.size(), "a section never takes the end mark");
+            fuzz::Check(
+                section.wholeFile || section.last < lines.size(), "a section never takes the end mark");
             try {
                 for (const TimedLine& line : ReadTimedLines(lines, section.first, section.last))
                     fuzz::Check(line.line >= 1 && line.line <= lines.size(), "sentences come from the file");

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const QString page = lines.isEmpty() ? u"12-13"_s : ParsePageIndexLine(lines.first()).pageLabel;
     for (const QString& label : { page, u"12-13"_s, u"S2-S3"_s }) {
-        fuzz::Check(PageHotspots(label, lines, lines).size() <= limits::kMaxHotspotsPerPage, "a page's hotspots are capped");
+        fuzz::Check(PageHotspots(label, lines, lines).size() <= limits::kMaxHotspotsPerPage,
+            "a page's hotspots are capped");
         FindPageLessons(label, lines);
     }
     return 0;

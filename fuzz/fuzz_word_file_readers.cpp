@@ -11,8 +11,7 @@ using namespace lumoro;
 
 namespace {
 
-template <typename Read>
-void readOrFail(Read read)
+template <typename Read> void readOrFail(Read read)
 {
     try {
         read();
@@ -36,14 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     && l.TestRight.size() == l.size() && l.TestTotal.size() == l.size()
                     && l.Yinbiao.size() == l.size() && l.NodeIndex.size() == l.size(),
                 "the lesson lists stay parallel");
-            fuzz::Check(words.fillers.English.size() == 4 && words.fillers.Chinese.size() == 4, "four filler words");
+            fuzz::Check(
+                words.fillers.English.size() == 4 && words.fillers.Chinese.size() == 4, "four filler words");
         });
         readOrFail([&] { ReadAttributeList(path, tag, u"info"_s); });
     }
     for (const int nodeIndex : { -1, 0, 1, 4 }) {
         readOrFail([&] {
             const WordSentences sentences = ReadWordSentences(path, nodeIndex);
-            fuzz::Check(sentences.sentences.size() == 5 && sentences.starts.size() == 5, "five sentence slots");
+            fuzz::Check(
+                sentences.sentences.size() == 5 && sentences.starts.size() == 5, "five sentence slots");
         });
     }
     readOrFail([&] { ReadWordEntries(path); });

@@ -86,8 +86,9 @@ QList<Element> expectedAfter(QList<Element> elements, const QList<AttributeChang
             attributes.append({ change.name, {} });
             found = attributes.end() - 1;
         }
-        found->value = change.kind == AttributeChange::Kind::Increment ? detail::IncrementedCounter(found->value)
-                                                                       : change.value;
+        found->value = change.kind == AttributeChange::Kind::Increment
+            ? detail::IncrementedCounter(found->value)
+            : change.value;
     }
     return elements;
 }

@@ -4,10 +4,9 @@
 
 #include <QFileInfo>
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
+#include <zlib.h>
 
 namespace lumoro {
 
@@ -21,7 +20,7 @@ QByteArray InflateSoundBytes(QByteArrayView packed, qsizetype maxBytes)
 {
     if (packed.isEmpty())
         return {};
-    z_stream zs{};
+    z_stream zs {};
     if (inflateInit(&zs) != Z_OK)
         return {};
     QByteArray sound;

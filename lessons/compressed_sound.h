@@ -30,7 +30,8 @@ QByteArray InflateSoundBytes(QByteArrayView packed, qsizetype maxBytes = limits:
 // later load (from any window) can never pull them from under a sound that is still playing.
 // Only the last loaded sound is held here, so memory stays bounded by one inflated lesson plus
 // what the lesson windows' streams still hold.
-class SharedSoundBuffer {
+class SharedSoundBuffer
+{
 public:
     // Never null; empty before the first load and after loading a missing file.
     SoundBytes bytes() const { return m_bytes; }

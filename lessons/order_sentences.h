@@ -9,7 +9,8 @@
 namespace lumoro {
 
 // Three parallel lists, same length, same order.
-struct OrderSentencePool {
+struct OrderSentencePool
+{
     QStringList timeTags; // "[" time "]"
     QStringList english;
     QStringList chinese;

@@ -26,7 +26,8 @@ TimedLine timedLine(const QStringList& lines, int index)
     result.line = index + 1;
     result.start = lineTime(text);
     result.end = index + 1 < lines.size() ? lineTime(lines.at(index + 1)) : 0.0;
-    const QString english = text.contains(u'＠') ? TextBetween(text, u"]"_s, u"＠"_s) : TextBetween(text, u"]"_s);
+    const QString english
+        = text.contains(u'＠') ? TextBetween(text, u"]"_s, u"＠"_s) : TextBetween(text, u"]"_s);
     result.english = limits::CutText(english, limits::kMaxLineTextLength);
     result.chinese = limits::CutText(TextBetween(text, u"＠"_s), limits::kMaxLineTextLength);
     result.isTitle = text.contains(u'★');
@@ -66,7 +67,8 @@ QList<LessonSection> sectionsFrom(const QStringList& captions, const QList<int>&
             sections.append(wholeFile(captions.at(i), lineCount));
         else
             // The last line of a sectioned file is the end mark, never a sentence of its own.
-            sections.append({ captions.at(i), std::max(firsts.at(i), 1), std::min(close - 1, lineCount - 1), false });
+            sections.append(
+                { captions.at(i), std::max(firsts.at(i), 1), std::min(close - 1, lineCount - 1), false });
     }
     return sections;
 }
@@ -108,7 +110,8 @@ QList<LessonSection> SectionRanges(const QStringList& lines, const QString& rcLa
         }
     } else if (label.contains(u'W')) {
         if (const auto header = headerNumbers(lines, 1))
-            return sectionsFrom({ u"Unit 1 (第1单元)"_s, u"Unit 2 (第2单元)"_s }, { 2, header->at(0) }, lineCount);
+            return sectionsFrom(
+                { u"Unit 1 (第1单元)"_s, u"Unit 2 (第2单元)"_s }, { 2, header->at(0) }, lineCount);
     }
     return { wholeFile({}, lineCount) };
 }

@@ -16,7 +16,8 @@ namespace lumoro {
 // (a Chinese message; the text that is no time is in the details).
 double ParseLessonTime(const QString& text);
 
-struct TimedLine {
+struct TimedLine
+{
     int line = 0; // 1-based line number in the file
     double start = 0;
     double end = 0; // time of the file's next line; 0 after the file's last line: to the end of the sound
@@ -31,7 +32,8 @@ struct TimedLine {
 // line after it, throws AppError.
 QList<TimedLine> ReadTimedLines(const QStringList& lines, int first, int last);
 
-struct LessonSection {
+struct LessonSection
+{
     QString caption; // the section button's caption; empty when the file has no sections
     int first = 1; // 1-based, inclusive; first > last is an empty section
     int last = 0; // a section closes at last + 1: the next section's first line, or n

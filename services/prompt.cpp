@@ -44,9 +44,26 @@ void SizeForChildren(QMessageBox& box)
 
 } // namespace
 
+QWidget* PromptParentWindow()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    QWidget* anyVisible = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (!window->isVisible() || (type != Qt::Window && type != Qt::Dialog))
+            continue;
+        if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return window;
+        if (!anyVisible)
+            anyVisible = window;
+    }
+    return anyVisible;
+}
+
 bool MessageBoxPrompt::ask(const PromptRequest& request)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(PromptParentWindow());
     box.setWindowTitle(request.title);
     // Shown as written: a text with "<" or "&" is no markup.
     box.setTextFormat(Qt::PlainText);

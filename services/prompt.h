@@ -57,7 +57,13 @@ protected:
 // The content writes line breaks as "\r" (and sometimes "\r\n"); a message box wants "\n".
 QString PromptDisplayText(const QString& text);
 
-// The program's Prompt: a QMessageBox over the active window.
+// The window a message box belongs over: the active window; when none is active (a timer's
+// message, a window that has not taken the focus yet), a visible window that stays on top (a
+// full-screen drill would otherwise hide the box and leave the pupil stuck), else any visible
+// window of the program.
+QWidget* PromptParentWindow();
+
+// The program's Prompt: a QMessageBox over PromptParentWindow().
 class MessageBoxPrompt final : public Prompt
 {
 protected:

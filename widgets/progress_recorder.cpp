@@ -2,6 +2,7 @@
 
 #include "services/log.h"
 #include "services/prompt.h"
+#include "widgets/word_file_restore.h"
 
 using namespace Qt::StringLiterals;
 
@@ -69,14 +70,18 @@ bool ProgressRecorder::countRightAndUnmark(const QString& file, int nodeIndex)
 
 bool ProgressRecorder::apply(const QString& file, const QList<AttributeChange>& changes)
 {
+    const auto save = [&](QString* error) {
+        try {
+            return ChangeWordAttributes(file, changes, error);
+        } catch (const std::exception& thrown) {
+            *error = QString::fromLocal8Bit(thrown.what());
+            return false;
+        }
+    };
     QString error;
-    bool saved = false;
-    try {
-        saved = ChangeWordAttributes(file, changes, &error);
-    } catch (const std::exception& thrown) {
-        error = QString::fromLocal8Bit(thrown.what());
-    }
-    if (saved)
+    // A damaged word file is never written to; once the pupil took its backup back, the answer
+    // goes into the restored file.
+    if (save(&error) || (OfferWordFileRestore(m_prompt, file) && save(&error)))
         return true;
     LogProblem(u"progress not saved in "_s + file, error);
     if (m_notice) {

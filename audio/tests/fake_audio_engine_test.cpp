@@ -1,7 +1,7 @@
 #include "audio/fake_audio_engine.h"
 
-#include <QTemporaryDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,12 @@ using namespace lumoro;
 
 namespace {
 
-class FakeAudioEngineTest : public ::testing::Test {
+class FakeAudioEngineTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
-        for (const QString& path : {a, b}) {
+        for (const QString& path : { a, b }) {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
@@ -35,12 +36,18 @@ TEST_F(FakeAudioEngineTest, PlaySoundFileIsLoggedAndCutsTheChannel)
     PlaySoundFile(engine, ch, b);
     PlaySoundFile(engine, ch, dir.filePath(u"missing.mp3"_s));
 
-    const QStringList expected{
-        u"create 100 "_s + a, u"play 100"_s, u"free 100"_s, u"create 101 "_s + b, u"play 101"_s,
-        u"free 101"_s,        u"create 0 "_s + b,            u"create 0 "_s + dir.filePath(u"missing.mp3"_s),
+    const QStringList expected {
+        u"create 100 "_s + a,
+        u"play 100"_s,
+        u"free 100"_s,
+        u"create 101 "_s + b,
+        u"play 101"_s,
+        u"free 101"_s,
+        u"create 0 "_s + b,
+        u"create 0 "_s + dir.filePath(u"missing.mp3"_s),
     };
     EXPECT_EQ(engine.log(), expected);
-    EXPECT_EQ(engine.playedFiles(), (QStringList{a, b}));
+    EXPECT_EQ(engine.playedFiles(), (QStringList { a, b }));
     EXPECT_EQ(ch, 0u);
 }
 
@@ -61,7 +68,7 @@ TEST_F(FakeAudioEngineTest, TestStepsAChannelToItsEnd)
     engine.advance(ch, engine.secondsToBytes(ch, 1.0));
     EXPECT_EQ(engine.state(ch), ChannelState::Stopped);
     EXPECT_EQ(engine.position(ch), engine.length(ch));
-    EXPECT_EQ(engine.playedFiles(), QStringList{a}) << "resuming is not a new play";
+    EXPECT_EQ(engine.playedFiles(), QStringList { a }) << "resuming is not a new play";
 }
 
 TEST_F(FakeAudioEngineTest, RecordingGoesThroughTheCallbackByHand)

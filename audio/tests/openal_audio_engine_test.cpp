@@ -5,9 +5,8 @@
 
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using namespace lumoro;
@@ -16,7 +15,8 @@ using lumoro::testing::WaitUntil;
 
 namespace {
 
-class OpenAlAudioEngineTest : public ::testing::Test {
+class OpenAlAudioEngineTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -154,7 +154,7 @@ TEST_F(OpenAlAudioEngineTest, BadSoundsGiveNoChannelAndAbsentChannelsRefuse)
     EXPECT_EQ(engine.createMemoryStream(std::make_shared<const QByteArray>()), 0u);
     EXPECT_EQ(engine.createMemoryStream(std::make_shared<const QByteArray>(tone.left(40))), 0u);
 
-    for (const AudioChannel absent : {AudioChannel(0), AudioChannel(99999)}) {
+    for (const AudioChannel absent : { AudioChannel(0), AudioChannel(99999) }) {
         EXPECT_FALSE(engine.play(absent));
         EXPECT_FALSE(engine.pause(absent));
         EXPECT_FALSE(engine.stop(absent));
@@ -167,7 +167,8 @@ TEST_F(OpenAlAudioEngineTest, BadSoundsGiveNoChannelAndAbsentChannelsRefuse)
     }
 
     // A truncated MP3 in memory plays what it has and stops at the break.
-    const AudioChannel truncated = engine.createMemoryStream(std::make_shared<const QByteArray>(tone.left(tone.size() / 8)));
+    const AudioChannel truncated
+        = engine.createMemoryStream(std::make_shared<const QByteArray>(tone.left(tone.size() / 8)));
     ASSERT_NE(truncated, 0u);
     ASSERT_TRUE(engine.play(truncated));
     ASSERT_TRUE(WaitUntil([&] { return engine.state(truncated) == ChannelState::Stopped; }));

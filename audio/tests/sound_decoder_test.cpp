@@ -4,7 +4,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -13,14 +12,16 @@ using lumoro::testing::SoundFormat;
 
 namespace {
 
-struct ToneCase {
+struct ToneCase
+{
     const char* name;
     SoundFormat format;
     int rate;
     int channels;
 };
 
-class SoundDecoderTest : public ::testing::TestWithParam<ToneCase> {
+class SoundDecoderTest : public ::testing::TestWithParam<ToneCase>
+{
 protected:
     QTemporaryDir dir;
 };
@@ -41,7 +42,8 @@ TEST_P(SoundDecoderTest, SeekLandsOnTheSamplesOfAStraightRead)
     ASSERT_TRUE(lumoro::testing::WriteTone(path, c.format, 3.0, c.rate, c.channels));
 
     auto fromFile = SoundDecoder::openFile(path);
-    auto fromMemory = SoundDecoder::openMemory(std::make_shared<const QByteArray>(lumoro::testing::ReadAll(path)));
+    auto fromMemory
+        = SoundDecoder::openMemory(std::make_shared<const QByteArray>(lumoro::testing::ReadAll(path)));
     ASSERT_TRUE(fromFile);
     ASSERT_TRUE(fromMemory);
     EXPECT_EQ(fromMemory->channels(), c.channels);
@@ -49,22 +51,22 @@ TEST_P(SoundDecoderTest, SeekLandsOnTheSamplesOfAStraightRead)
     EXPECT_NEAR(static_cast<double>(fromMemory->frames()) / c.rate, 3.0, 0.05);
 
     const std::vector<qint16> straight = ReadFrames(*fromFile, fromFile->frames());
-    for (const qint64 frame : {qint64(0), qint64(c.rate) / 2 + 7, qint64(c.rate) * 2}) {
+    for (const qint64 frame : { qint64(0), qint64(c.rate) / 2 + 7, qint64(c.rate) * 2 }) {
         ASSERT_TRUE(fromMemory->seek(frame)) << frame;
         const std::vector<qint16> after = ReadFrames(*fromMemory, 2000);
         ASSERT_EQ(after.size(), size_t(2000 * c.channels));
         const auto first = straight.begin() + frame * c.channels;
-        const bool same = std::equal(after.begin(), after.end(), first,
-                                     [](qint16 x, qint16 y) { return std::abs(x - y) <= 2; });
+        const bool same = std::equal(
+            after.begin(), after.end(), first, [](qint16 x, qint16 y) { return std::abs(x - y) <= 2; });
         EXPECT_TRUE(same) << c.name << " at frame " << frame;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SoundDecoderTest,
-                         ::testing::Values(ToneCase{"wav_stereo", SoundFormat::Wav, 44100, 2},
-                                           ToneCase{"mp3_stereo", SoundFormat::Mp3, 44100, 2},
-                                           ToneCase{"mp3_mono_22k", SoundFormat::Mp3, 22050, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(ToneCase { "wav_stereo", SoundFormat::Wav, 44100, 2 },
+        ToneCase { "mp3_stereo", SoundFormat::Mp3, 44100, 2 },
+        ToneCase { "mp3_mono_22k", SoundFormat::Mp3, 22050, 1 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundDecoder, RefusesWhatIsNotASound)
 {

@@ -2,17 +2,16 @@
 
 #include <QFile>
 
-#include <sndfile.h>
-
 #include <cmath>
 #include <numbers>
+#include <sndfile.h>
 #include <vector>
 
 namespace lumoro::testing {
 
 bool WriteTone(const QString& path, SoundFormat format, double seconds, int sampleRate, int channels)
 {
-    SF_INFO info{};
+    SF_INFO info {};
     info.samplerate = sampleRate;
     info.channels = channels;
     info.format = format == SoundFormat::Wav ? (SF_FORMAT_WAV | SF_FORMAT_PCM_16)

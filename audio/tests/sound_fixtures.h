@@ -13,7 +13,8 @@ namespace lumoro::testing {
 enum class SoundFormat { Wav, Mp3 };
 
 // Writes the tone to `path`; false when libsndfile cannot write it.
-bool WriteTone(const QString& path, SoundFormat format, double seconds, int sampleRate = 44100, int channels = 2);
+bool WriteTone(
+    const QString& path, SoundFormat format, double seconds, int sampleRate = 44100, int channels = 2);
 
 // The whole file at `path`, or an empty array.
 QByteArray ReadAll(const QString& path);

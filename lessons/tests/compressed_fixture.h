@@ -11,8 +11,8 @@ inline QByteArray Deflate(const QByteArray& plain)
 {
     uLongf size = compressBound(static_cast<uLong>(plain.size()));
     QByteArray packed(static_cast<qsizetype>(size), '\0');
-    if (compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(plain.constData()),
-                 static_cast<uLong>(plain.size()))
+    if (compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+            reinterpret_cast<const Bytef*>(plain.constData()), static_cast<uLong>(plain.size()))
         != Z_OK)
         return {};
     packed.resize(static_cast<qsizetype>(size));

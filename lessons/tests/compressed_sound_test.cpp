@@ -1,7 +1,6 @@
+#include "audio/tests/sound_fixtures.h"
 #include "lessons/compressed_sound.h"
 #include "lessons/tests/compressed_fixture.h"
-
-#include "audio/tests/sound_fixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,18 +36,19 @@ TEST(InflateSoundFile, KeepsWhatInflatedBeforeAFault)
     for (int i = packed.size() / 2; i < packed.size() / 2 + 64; ++i)
         corrupt[i] = static_cast<char>(corrupt[i] ^ 0x5a);
 
-    const struct {
+    const struct
+    {
         const char* name;
         QByteArray file;
-        bool whole;  // the whole sound comes back
+        bool whole; // the whole sound comes back
         bool prefix; // a shorter sound comes back, right at least in its first chunk
     } cases[] = {
-        {"complete", packed, true, false},
-        {"trailing bytes after the stream", packed + "junk", true, false},
-        {"cut off", packed.left(packed.size() * 2 / 3), false, true},
-        {"corrupt in the middle", corrupt, false, true},
-        {"not zlib at all", plain.left(5000), false, false},
-        {"empty", QByteArray(), false, false},
+        { "complete", packed, true, false },
+        { "trailing bytes after the stream", packed + "junk", true, false },
+        { "cut off", packed.left(packed.size() * 2 / 3), false, true },
+        { "corrupt in the middle", corrupt, false, true },
+        { "not zlib at all", plain.left(5000), false, false },
+        { "empty", QByteArray(), false, false },
     };
     for (const auto& c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name));

@@ -1,7 +1,6 @@
-#include "lessons/lesson_file.h"
-
 #include "content/app_error.h"
 #include "content/text_codec.h"
+#include "lessons/lesson_file.h"
 #include "lessons/tests/stored_file.h"
 
 #include <QDir>
@@ -24,7 +23,8 @@ const QStringList kLines = {
 
 TEST(DecodeLessonTimingFile, EveryEncodingAndLineEndGivesTheSameLines)
 {
-    struct Encoding {
+    struct Encoding
+    {
         const char* name;
         QByteArray bom;
         QStringEncoder::Encoding encoding;
@@ -39,9 +39,11 @@ TEST(DecodeLessonTimingFile, EveryEncodingAndLineEndGivesTheSameLines)
         for (const QString& lineEnd : { u"\r\n"_s, u"\n"_s, u"\r"_s }) {
             for (const bool finalLineEnd : { false, true }) {
                 QStringEncoder encoder(e.encoding);
-                const QByteArray bytes = e.bom + QByteArray(encoder.encode(test::StoredLines(kLines, lineEnd, finalLineEnd)));
+                const QByteArray bytes
+                    = e.bom + QByteArray(encoder.encode(test::StoredLines(kLines, lineEnd, finalLineEnd)));
                 EXPECT_EQ(DecodeLessonTimingFile(bytes), kLines)
-                    << e.name << " " << lineEnd.toLatin1().toHex().constData() << (finalLineEnd ? " final" : "");
+                    << e.name << " " << lineEnd.toLatin1().toHex().constData()
+                    << (finalLineEnd ? " final" : "");
             }
         }
     }
@@ -50,7 +52,8 @@ TEST(DecodeLessonTimingFile, EveryEncodingAndLineEndGivesTheSameLines)
 TEST(DecodeLessonTimingFile, MixedLineEndsAndBrokenBytes)
 {
     const QString ab = EncodeStoredText(u"ab"_s);
-    const struct {
+    const struct
+    {
         QByteArray bytes;
         QStringList lines;
     } cases[] = {

@@ -1,6 +1,5 @@
-#include "lessons/order_sentences.h"
-
 #include "content/app_error.h"
+#include "lessons/order_sentences.h"
 #include "lessons/tests/stored_file.h"
 
 #include <QSet>
@@ -22,7 +21,8 @@ const QString kSentence = u"Where is my red pencil box?"_s;
 
 TEST(DrawOrderSentences, KeepsLinesThatReadLikeOneSentence)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         QString line;
         QString english; // empty: not in the pool
@@ -37,7 +37,8 @@ TEST(DrawOrderSentences, KeepsLinesThatReadLikeOneSentence)
         { "tick mark", timingLine(kSentence + u" √"_s), {} },
         { "unit heading", timingLine(u"Unit 3 Where is my pencil box?"_s), {} },
         { "numbered item", timingLine(u"Look at picture 1. Where is it?"_s), {} },
-        { "time that reads like a number", u"[0:12.35]"_s + kSentence + u"＠我的红色铅笔盒在哪里？"_s, kSentence },
+        { "time that reads like a number", u"[0:12.35]"_s + kSentence + u"＠我的红色铅笔盒在哪里？"_s,
+            kSentence },
         { "two spaces", timingLine(u"Where is my  red pencil box?"_s), {} },
         { "two full stops", timingLine(kSentence, u"我的。红色。铅笔盒"_s), kSentence },
         { "three full stops", timingLine(kSentence, u"我的。红色。铅笔盒。"_s), {} },
@@ -78,7 +79,8 @@ TEST(DrawOrderSentences, NoTwoSentencesDifferOnlyInLetterCase)
         ASSERT_EQ(pool.chinese.size(), 2);
         EXPECT_NE(pool.english.at(0).compare(pool.english.at(1), Qt::CaseInsensitive), 0);
         for (int i = 0; i < 2; ++i) // the three lists stay parallel
-            EXPECT_TRUE(lines.contains(pool.timeTags.at(i) + pool.english.at(i) + u"＠"_s + pool.chinese.at(i)));
+            EXPECT_TRUE(
+                lines.contains(pool.timeTags.at(i) + pool.english.at(i) + u"＠"_s + pool.chinese.at(i)));
     }
 }
 

@@ -1,10 +1,9 @@
 // Spans on the real engine and OpenAL's `null` device (ALSOFT_DRIVERS=null): silent, with
 // positions that advance in real time. The poll is called by the test in a bounded loop.
-#include "lessons/span_player.h"
-#include "lessons/tests/compressed_fixture.h"
-
 #include "audio/openal_audio_engine.h"
 #include "audio/tests/sound_fixtures.h"
+#include "lessons/span_player.h"
+#include "lessons/tests/compressed_fixture.h"
 
 #include <QTemporaryDir>
 
@@ -16,14 +15,16 @@ using lumoro::testing::WaitUntil;
 
 namespace {
 
-class SpanPlaybackTest : public ::testing::Test {
+class SpanPlaybackTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
-        for (const QString& path : {lesson1, lesson2}) {
+        for (const QString& path : { lesson1, lesson2 }) {
             const QString mp3 = path + u".plain"_s;
             ASSERT_TRUE(lumoro::testing::WriteTone(mp3, lumoro::testing::SoundFormat::Mp3, 3.0));
-            ASSERT_TRUE(lumoro::testing::WriteAll(path, lumoro::testing::Deflate(lumoro::testing::ReadAll(mp3))));
+            ASSERT_TRUE(
+                lumoro::testing::WriteAll(path, lumoro::testing::Deflate(lumoro::testing::ReadAll(mp3))));
         }
     }
 
@@ -37,7 +38,7 @@ protected:
 TEST_F(SpanPlaybackTest, SpanStopsAtItsEnd)
 {
     SpanPlayer player(engine, sound);
-    for (const auto& [start, end] : {std::pair{0.5, 0.8}, std::pair{2.0, 2.3}}) {
+    for (const auto& [start, end] : { std::pair { 0.5, 0.8 }, std::pair { 2.0, 2.3 } }) {
         SCOPED_TRACE(start);
         ASSERT_TRUE(PlaySpan(player, lesson1, start, end));
         EXPECT_EQ(engine.state(player.FHandle), ChannelState::Playing);
@@ -61,7 +62,8 @@ TEST_F(SpanPlaybackTest, PlayingSpanKeepsItsSoundWhenAnotherLessonLoads)
     SpanPlayer player(engine, sound);
     ASSERT_TRUE(PlaySpan(player, lesson1, 0.5, 0.0));
     LoadCompressedSound(sound, lesson2);
-    ASSERT_TRUE(WaitUntil([&] { return engine.bytesToSeconds(player.FHandle, engine.position(player.FHandle)) > 0.9; }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return engine.bytesToSeconds(player.FHandle, engine.position(player.FHandle)) > 0.9; }));
     EXPECT_EQ(engine.state(player.FHandle), ChannelState::Playing);
 }
 

@@ -1,6 +1,5 @@
-#include "lessons/timed_lines.h"
-
 #include "content/app_error.h"
+#include "lessons/timed_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,8 @@ QStringList timingFile(const QString& header, int lineCount)
 
 TEST(ParseLessonTime, ReadsMinutesAndSeconds)
 {
-    const struct {
+    const struct
+    {
         QString text;
         double seconds;
     } cases[] = {
@@ -49,7 +49,8 @@ TEST(ParseLessonTime, UnreadableTimesAreErrors)
 
 TEST(SectionRanges, FollowTheHeaderOfTheEdition)
 {
-    struct Section {
+    struct Section
+    {
         QString caption;
         int first;
         int last;
@@ -58,7 +59,8 @@ TEST(SectionRanges, FollowTheHeaderOfTheEdition)
     };
     const QList<Section> kHeader5914 = { { u"首　页"_s, 2, 4, false }, { u"课文 A"_s, 5, 8, false },
         { u"课文 B"_s, 9, 13, false }, { u"课文 C"_s, 14, 19, false } };
-    const struct {
+    const struct
+    {
         const char* name;
         QString rcLabel;
         QString header;
@@ -115,7 +117,8 @@ TEST(ReadTimedLines, EachSentenceLastsUntilTheNextLineOfTheFile)
 
 TEST(ReadTimedLines, TextsAndTitleMarks)
 {
-    const struct {
+    const struct
+    {
         QString line;
         QString english;
         QString chinese;

@@ -3,6 +3,7 @@
 #include "services/pause.h"
 #include "services/prompt.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -34,6 +35,22 @@ private:
     static inline QStringList s_lines;
     QtMessageHandler m_previous = nullptr;
 };
+
+TEST(PromptTest, WithNoActiveWindowTheBoxGoesOverTheWindowThatStaysOnTop)
+{
+    QWidget main;
+    QWidget fullScreenDrill(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    for (QWidget* window : { &main, &fullScreenDrill })
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+    main.show();
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    EXPECT_EQ(PromptParentWindow(), &main);
+    fullScreenDrill.show();
+    EXPECT_EQ(PromptParentWindow(), &fullScreenDrill);
+    fullScreenDrill.hide();
+    main.hide();
+    EXPECT_EQ(PromptParentWindow(), nullptr);
+}
 
 TEST(ErrorReportTest, ThePupilReadsChineseAndTheLogGetsTheDetails)
 {

@@ -3,6 +3,7 @@
 // sentences from "连词成句", with real clicks on their controls. Timers are stepped with fire();
 // draws come from the seeded random source; the fake sound engine reads every sound as 10 s.
 #include "app/tests/pupil/pupil_path.h"
+#include "content/content_limits.h"
 #include "content/text_codec.h"
 #include "drills/word_order.h"
 #include "lessons/tests/compressed_fixture.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -109,6 +111,48 @@ TEST_F(LessonWindowPaths, LessonStudyFromTheMenuCardShowsPartCAndPlaysItsSentenc
     pressToolButton(main().TB_jzlx);
     EXPECT_FALSE(study->isVisible());
     EXPECT_EQ(playing(study->span()), std::make_pair(-1.0, -1.0));
+}
+
+// A lesson sound that would inflate past the limit is not inflated further: the lesson plays
+// nothing and the next lesson's sound plays as usual.
+TEST_F(LessonWindowPaths, AnOversizedLessonSoundPlaysNothingAndTheNextLessonPlays)
+{
+    writeLesson(1, 1, PartsLesson());
+    writeLesson(1, 2, PartsLesson());
+    writeDataFile(u"PQ/Lesson/Unit 1/Lesson/Lesson 1.mp3"_s,
+        Deflate(QByteArray(limits::kMaxInflatedSoundBytes + 1024 * 1024, '\0')));
+    start();
+    clickMovie(u"btnwbdd"_s);
+    auto* study = widget<Tfrm_kwxx>(u"frm_kwxx"_s);
+    ASSERT_NE(study, nullptr);
+    fire(study->Timer1);
+    click(u"btnsndall"_s);
+    EXPECT_EQ(playing(study->span()), std::make_pair(-1.0, -1.0));
+    EXPECT_TRUE(main().state().soundBuffer.bytes()->isEmpty());
+
+    clickLesson(0, 0, 1);
+    clickMovie(u"btnwbdd"_s);
+    study = widget<Tfrm_kwxx>(u"frm_kwxx"_s);
+    ASSERT_NE(study, nullptr);
+    fire(study->Timer1);
+    click(u"btnsndall"_s);
+    EXPECT_NE(playing(study->span()), std::make_pair(-1.0, -1.0));
+}
+
+// A caption of megabytes in the table of contents is cut when read: the tree and the status bar
+// show a line of text, not the whole caption.
+TEST_F(LessonWindowPaths, AHugeCaptionInTheTableOfContentsIsCut)
+{
+    const QByteArray huge(10 * 1024 * 1024, 'A');
+    writeDataFile(u"PQ/xml/unit.xml"_s,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tree><node text=\"" + huge
+            + "\"><node text=\"Unit 1\"><node text=\"Lesson 1\"/></node></node></tree>");
+    start();
+    const QTreeWidgetItem* volume = main().tv_mulu->topLevelItem(0);
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->text(0).size(), limits::kMaxLineTextLength);
+    for (const StatusPanel* panel : main().sb_panels)
+        EXPECT_LE(panel->text().size(), 2 * limits::kMaxLineTextLength);
 }
 
 // ------------------------------------------------------------------------------------------------
