@@ -7,6 +7,7 @@
 #include "reading/point_reading_rules.h"
 #include "reading/tests/lesson_fixture.h"
 #include "services/error_report.h"
+#include "widgets/follow_along_recorder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -484,6 +485,31 @@ TEST_F(PointReadingTest, TheHeatMapShowsWhatWasPractisedThisWeek)
     window->HeatMapClick();
     EXPECT_EQ(window->findChild<PracticeOverlay*>()->tintedCount(), 2);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"heat.json"_s)));
+}
+
+TEST_F(PointReadingTest, TheRecorderColumnRecordsWhatWasJustHeard)
+{
+    audio.setRecordingAvailable(true);
+    state.RecordingAvailable = true;
+    audio.setRecordInputs({ { u"Microphone"_s, true, RecordInputKind::Microphone, 0.8f } });
+    openOn(u"1-2"_s);
+    ASSERT_NE(window->recorder, nullptr);
+    EXPECT_TRUE(window->recorder->isVisibleTo(window));
+    EXPECT_EQ(window->recorder->host().timerInterval, 1000);
+    EXPECT_EQ(window->recorder->host().limitTicks, 212);
+    EXPECT_EQ(window->recorder->bRecord->text(), u"录音"_s);
+
+    window->HotspotClick(1);
+    window->recorder->bRecordClick();
+    EXPECT_TRUE(window->recorder->isRecording());
+    const QRect first = window->hotspots().at(0).line.rect;
+    EXPECT_EQ(window->heatMap().practice(kBook, u"1-2"_s, first).count(Practice::Recorded), 1);
+    window->recorder->bRecordClick(); // stop: no second count
+    EXPECT_EQ(window->heatMap().practice(kBook, u"1-2"_s, first).count(Practice::Recorded), 1);
+
+    window->recorder->bRecordClick();
+    window->btnexitClick();
+    EXPECT_FALSE(audio.isRecording()) << "closing stops the recording";
 }
 
 TEST_F(PointReadingTest, ClosingFreesTheSoundAndBringsTheMainWindowBack)
