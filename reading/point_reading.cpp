@@ -394,8 +394,9 @@ void Tfrm_LessonClick::pnlcontrolClick()
 bool Tfrm_LessonClick::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    const bool press = type == QEvent::MouseButtonPress;
+    // Only mouse events are read as such; for the others `mouse` is null and never used.
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    const bool press = type == QEvent::MouseButtonPress && mouse != nullptr;
     Prompt& prompt = m_state.prompt();
 
     if (const QVariant tag = watched->property(kHotspotProperty); tag.isValid()) {
@@ -418,7 +419,7 @@ bool Tfrm_LessonClick::eventFilter(QObject* watched, QEvent* event)
             pmpoplist->popup(mouse->globalPosition().toPoint());
             return true;
         }
-        if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
+        if (type == QEvent::MouseButtonDblClick && mouse != nullptr && mouse->button() == Qt::LeftButton) {
             Guarded(prompt, [this] { imgshowDblClick(); });
             return true;
         }
@@ -448,7 +449,7 @@ bool Tfrm_LessonClick::eventFilter(QObject* watched, QEvent* event)
             m_dragFrom = mouse->globalPosition().toPoint() - pnl_info->pos();
             return true;
         }
-        if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) {
+        if (type == QEvent::MouseMove && mouse != nullptr && (mouse->buttons() & Qt::LeftButton)) {
             pnl_info->move(mouse->globalPosition().toPoint() - m_dragFrom);
             return true;
         }
@@ -462,7 +463,9 @@ bool Tfrm_LessonClick::dragPicture(QEvent* event)
     QScrollBar* vertical = sbox->verticalScrollBar();
     const bool scrollable = sbox->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
         || sbox->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (mouse == nullptr)
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (!scrollable || mouse->button() != Qt::LeftButton)

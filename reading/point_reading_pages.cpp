@@ -66,7 +66,9 @@ void Tfrm_LessonClick::updateBookLabel()
 
 void Tfrm_LessonClick::lbl_bookClick()
 {
-    if (m_state.edition.GBegin != u"Q"_s || m_state.gradeStart.mode == u"0"_s)
+    // A whole series: "Q", or "1Q" for the editions that start in grade 1 (whose pupils would
+    // otherwise never reach their other books). A single volume has no book menu.
+    if (!m_state.edition.GBegin.endsWith(u'Q', Qt::CaseInsensitive) || m_state.gradeStart.mode == u"0"_s)
         return;
     const QPoint under = lbl_book->mapToGlobal(QPoint(60, lbl_book->height() - 4));
     popbook->popup(under);

@@ -9,12 +9,14 @@
 #include "services/error_report.h"
 #include "widgets/follow_along_recorder.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -218,6 +220,35 @@ TEST_F(PointReadingTest, AnotherBookEmptiesTheCellsOfTheBookBefore)
     EXPECT_EQ(cell(0, 3), QString());
     EXPECT_FALSE(Guarded(prompt, [this] { window->SelectPageCell(0, 1); }));
     EXPECT_EQ(prompt.last().kind, PromptKind::Error) << "a page whose files are missing is reported";
+}
+
+TEST_F(PointReadingTest, TheBookMenuOpensForASeriesOnly)
+{
+    const struct
+    {
+        QString gBegin;
+        GradeStart grade;
+        bool opens;
+        QString firstBook;
+    } cases[] = {
+        { u"Q"_s, { u"3"_s, 5 }, true, u"三年级上册"_s },
+        { u"1Q"_s, { u"1"_s, 1 }, true, u"一年级上册"_s }, // a series from grade 1
+        { u"7"_s, { u"0"_s, 7 }, false, u"四年级上册"_s }, // one volume
+    };
+    for (const auto& c : cases) {
+        state.edition.GBegin = c.gBegin;
+        state.gradeStart = c.grade;
+        open();
+        EXPECT_EQ(window->CurrentBook(), c.firstBook) << c.gBegin.toStdString();
+        window->lbl_bookClick();
+        EXPECT_EQ(window->popbook->isVisible(), c.opens) << c.gBegin.toStdString();
+        int shown = 0;
+        for (QAction* book : window->bookItems)
+            shown += book->isVisible() ? 1 : 0;
+        EXPECT_EQ(shown, c.grade.mode == u"3"_s ? 8 : 12) << c.gBegin.toStdString();
+        window->popbook->hide();
+        delete window.data();
+    }
 }
 
 TEST_F(PointReadingTest, LinksGoToTheirPageOrNowhere)
