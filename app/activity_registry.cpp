@@ -19,6 +19,7 @@
 #endif
 #ifdef LUMORO_HAS_READING
 #include "reading/lesson_study.h"
+#include "reading/point_reading.h"
 #include "reading/sentence_practice.h"
 #endif
 
@@ -92,6 +93,8 @@ ActivityCatalog ProgramActivities()
         Activity::SentencePractice, [](ProgramState& state, QWidget* workArea, const ActivityRequest&) {
             return OpenSentencePractice(state, workArea);
         });
+    catalog.add(Activity::PointReading,
+        [](ProgramState& state, QWidget*, const ActivityRequest&) { return new Tfrm_LessonClick(state); });
 #endif
     return catalog;
 }

@@ -12,6 +12,8 @@ class RightClickFilter final : public QObject
 public:
     using QObject::QObject;
 
+    static constexpr const char* kOwnMenuProperty = "lumoroRightClickMenu";
+
     // Installs the filter on the application once; calling it again changes nothing.
     void install();
 

@@ -94,18 +94,22 @@ QList<PageHotspot> PageHotspots(
     const QString& pageLabel, const QStringList& previousLines, const QStringList& currentLines)
 {
     QList<PageHotspot> hotspots;
-    const auto collect = [&](const QStringList& lines, const QString& mark, bool fromPrevious) {
+    // A line belongs to the page when its label is the page's whole label: found as a substring,
+    // "1" would take the lines of "12-13" and "1-2" those of "21-22".
+    const QString mark = u"｛"_s + pageLabel + u',';
+    const auto collect = [&](const QStringList& lines, bool fromPrevious) {
         for (const QString& line : lines) {
             if (hotspots.size() == limits::kMaxHotspotsPerPage)
                 return;
             if (!line.contains(mark))
                 continue;
-            if (std::optional<PageHotspotLine> hotspot = ParsePageHotspotLine(line))
+            std::optional<PageHotspotLine> hotspot = ParsePageHotspotLine(line);
+            if (hotspot && hotspot->pageKey == pageLabel)
                 hotspots.append({ std::move(*hotspot), fromPrevious });
         }
     };
-    collect(previousLines, pageLabel, true);
-    collect(currentLines, u"｛"_s + pageLabel, false);
+    collect(previousLines, true);
+    collect(currentLines, false);
     return hotspots;
 }
 

@@ -21,7 +21,8 @@ enum class HotspotKind {
 };
 
 // One decoded line "｛" label "," x "," y "," w "," h "," kind "｝" payload.
-struct PageHotspotLine {
+struct PageHotspotLine
+{
     QString pageKey; // the label between "｛" and the first ","
     QRect rect; // at the page picture's stored size
     HotspotKind kind = HotspotKind::OtherHotspot;
@@ -39,15 +40,16 @@ struct PageHotspotLine {
 // Texts are cut to the limits of content_limits.h (the slot, a translation or note, to a box's).
 std::optional<PageHotspotLine> ParsePageHotspotLine(const QString& line);
 
-struct PageHotspot {
+struct PageHotspot
+{
     PageHotspotLine line;
     bool fromPreviousLesson = false; // read from the previous lesson file, else the current one
 };
 
 // The hotspots of a page, numbered as the page shows them: first the lines of the previous lesson
-// file that contain the page label, then those of the current lesson file that contain "｛" and the
-// label, each in file order. A line whose geometry cannot be read is skipped without using up a
-// number; the page has at most limits::kMaxHotspotsPerPage hotspots, further lines are ignored.
+// file, then those of the current lesson file, each in file order, whose label (between "｛" and
+// the first ",") is the page label as a whole. A line whose geometry cannot be read is skipped without using
+// up a number; the page has at most limits::kMaxHotspotsPerPage hotspots, further lines are ignored.
 QList<PageHotspot> PageHotspots(
     const QString& pageLabel, const QStringList& previousLines, const QStringList& currentLines);
 
@@ -55,7 +57,8 @@ QList<PageHotspot> PageHotspots(
 QString ExpandLineMarks(const QString& text);
 
 // One decoded line "<" page label ">" lesson file name "＠" ... of the page index.
-struct PageIndexLine {
+struct PageIndexLine
+{
     QString pageLabel; // the page (or page pair) on which the lesson begins
     QString lessonName; // names both the lesson file and its sound
 };
@@ -66,7 +69,8 @@ PageIndexLine ParsePageIndexLine(const QString& line);
 // page 1) loses its "S"s and 50, so "S2-S3" is -48. nullopt when that part is not a number.
 std::optional<int> PageNumber(const QString& label);
 
-struct PageLessons {
+struct PageLessons
+{
     QString current; // lesson file of the page
     QString previous; // lesson file before it when the page opens a lesson, else empty
 };

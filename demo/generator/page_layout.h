@@ -94,7 +94,8 @@ QFont EmojiFont(int pixelSize);
 
 // Lays the lessons out one after another, the first (the starter) on the "S" pages, each lesson
 // from a new page, never two lessons starting on one double page. Throws DemoError when a page
-// label would be found inside another page's lines (the program matches labels as substrings).
+// label would be found inside another page's lines: this program takes a page's lines by their
+// whole label, but readers that match labels as substrings must show the demo book right too.
 // faces maps a line's speaker to the emoji printed beside the line.
 BookLayout LayOutBook(
     const QString& volumeCaption, const QMap<QString, QString>& faces, const QList<ReadingLesson>& lessons);

@@ -1,8 +1,7 @@
-#include "lessons/page_lines.h"
-
 #include "content/app_error.h"
 #include "content/random.h"
 #include "lessons/order_sentences.h"
+#include "lessons/page_lines.h"
 #include "lessons/timed_lines.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +14,8 @@ namespace {
 TEST(ParsePageHotspotLine, KindsTextsAndSlots)
 {
     using enum HotspotKind;
-    const struct {
+    const struct
+    {
         QString line;
         HotspotKind kind;
         QString text;
@@ -28,7 +28,8 @@ TEST(ParsePageHotspotLine, KindsTextsAndSlots)
             u"[0:03.10,0:05.80]"_s, u"你好！#13 再见"_s, true },
         { u"｛12-13,10,20,30,40,3｝[0:03.10,0:05.80]Hello!＠你好！"_s, SentenceOrWordHotspot,
             u"[0:03.10,0:05.80]"_s, u"你好！"_s, true },
-        { u"｛12-13,10,20,30,40,3｝[1:2.5,]Hi!＠嗨！"_s, SentenceOrWordHotspot, u"[1:2.5,]"_s, u"嗨！"_s, true },
+        { u"｛12-13,10,20,30,40,3｝[1:2.5,]Hi!＠嗨！"_s, SentenceOrWordHotspot, u"[1:2.5,]"_s, u"嗨！"_s,
+            true },
         // A span text under 6 characters makes the hotspot a word, or a dead one without a word.
         { u"｛12-13,10,20,30,40,3｝apple＠苹果"_s, SentenceOrWordHotspot, u"apple"_s, u"苹果"_s, false },
         { u"｛12-13,10,20,30,40,3｝[1,2]＠苹果"_s, SentenceOrWordHotspot, u"[1,2]"_s, u"苹果"_s, false },
@@ -36,8 +37,8 @@ TEST(ParsePageHotspotLine, KindsTextsAndSlots)
         { u"｛12-13,10,20,30,40,4｝＠Look at the picture.#13 看图。"_s, NoteHotspot,
             u"Look at the picture.#13 看图。"_s, {}, false },
         { u"｛12-13,10,20,30,40,7｝whatever"_s, OtherHotspot, {}, {}, false },
-        { u"｛12-13,10,20,30,40, 2 ,extra｝[0:03.10,0:05.80]＠"_s, SentenceHotspot, u"[0:03.10,0:05.80]"_s, {},
-            true },
+        { u"｛12-13,10,20,30,40, 2 ,extra｝[0:03.10,0:05.80]＠"_s, SentenceHotspot, u"[0:03.10,0:05.80]"_s,
+            {}, true },
     };
     for (const auto& c : cases) {
         const auto hotspot = ParsePageHotspotLine(c.line);
@@ -67,7 +68,8 @@ TEST(ExpandLineMarks, OnlyTheMarkWithItsSpaceBreaksTheLine)
 
 TEST(PageNumber, LabelsAndStarterPages)
 {
-    const struct {
+    const struct
+    {
         QString label;
         std::optional<int> number;
     } cases[] = {
@@ -89,13 +91,12 @@ TEST(PageNumber, LabelsAndStarterPages)
 TEST(FindPageLessons, ExactLabelsAndPagesBetweenLessons)
 {
     const QStringList index = {
-        u"<S2-S3>Starter＠Starter unit"_s,
-        u"<2-3>Unit1＠Hello"_s,
-        u"<8-9>Unit2＠Colours"_s,
+        u"<S2-S3>Starter＠Starter unit"_s, u"<2-3>Unit1＠Hello"_s, u"<8-9>Unit2＠Colours"_s,
         u"<14-15>Unit3＠Animals"_s,
         u"<附录>Appendix＠"_s, // no page number: never a bound of a range
     };
-    const struct {
+    const struct
+    {
         QString page;
         QString current;
         QString previous;
@@ -116,6 +117,32 @@ TEST(FindPageLessons, ExactLabelsAndPagesBetweenLessons)
         EXPECT_EQ(found.previous, c.previous) << c.page.toStdString();
     }
     EXPECT_TRUE(FindPageLessons(u"2-3"_s, {}).current.isEmpty());
+}
+
+TEST(PageHotspots, TakeTheLinesOfTheWholePageLabelOnly)
+{
+    // Labels that hold another page's label inside them, in both files.
+    const QStringList previous
+        = { u"｛21-22,1,1,5,5,1｝twenty-one"_s, u"｛1-2,2,2,5,5,1｝one"_s, u"｛S1-2,3,3,5,5,1｝starter"_s };
+    const QStringList current = { u"｛12-13,4,4,5,5,1｝twelve"_s, u"｛1,5,5,5,5,1｝page one"_s,
+        u"｛1-2,6,6,5,5,1｝one again"_s, u"｛1-2x,7,7,5,5,1｝not a page"_s };
+    const struct
+    {
+        QString page;
+        QStringList texts;
+    } cases[] = {
+        { u"1-2"_s, { u"one"_s, u"one again"_s } },
+        { u"1"_s, { u"page one"_s } },
+        { u"21-22"_s, { u"twenty-one"_s } },
+        { u"12-13"_s, { u"twelve"_s } },
+        { u"2"_s, {} },
+    };
+    for (const auto& c : cases) {
+        QStringList texts;
+        for (const PageHotspot& hotspot : PageHotspots(c.page, previous, current))
+            texts.append(hotspot.line.text);
+        EXPECT_EQ(texts, c.texts) << c.page.toStdString();
+    }
 }
 
 TEST(CorruptLines, NeverCrashAReader)
