@@ -1,6 +1,8 @@
-// The program `lumoro`: reads its content from the Data/ folder beside the executable.
+// The program `lumoro`: reads its content from the Data/ folder beside the executable, from the
+// installed share/lumoro/Data, or from the folder given with --data (app/command_line.h).
 #include "app/activity_registry.h"
 #include "app/application.h"
+#include "app/command_line.h"
 #include "app/starting_audio_engine.h"
 #include "app/startup.h"
 #include "audio/openal_audio_engine.h"
@@ -9,11 +11,30 @@
 #include "services/pause.h"
 #include "services/prompt.h"
 
-#include <QDir>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv)
 {
+    // Named before anything asks for the user's folders, so that the log and the user's
+    // progress share one folder (~/.local/share/Lumoro).
+    QCoreApplication::setApplicationName(u"Lumoro"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(LUMORO_VERSION));
+    if (const std::optional<int> answered = lumoro::AnswerInformationRequest(argc, argv))
+        return *answered;
+
     lumoro::LumoroApplication application(argc, argv);
+    const lumoro::ParsedCommandLine commandLine = lumoro::ParseCommandLine(QCoreApplication::arguments());
+    if (!commandLine.run)
+        return commandLine.exitCode;
+    const lumoro::ContentFolder content
+        = lumoro::FindContentFolder(QCoreApplication::applicationDirPath(), commandLine.run->dataOption);
+    if (!content.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(content.error));
+        return 2;
+    }
+
     // What the pupil is spared (paths, the readers' explanations) is kept for whoever looks.
     lumoro::InstallFileLog(lumoro::DefaultLogFilePath());
     lumoro::MessageBoxPrompt prompt;
@@ -25,8 +46,7 @@ int main(int argc, char** argv)
     lumoro::EventLoopPause pause;
     const lumoro::Services services { prompt, audio, random, pause };
 
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    auto mainWindow = lumoro::StartProgram(services, programFolder, lumoro::ProgramActivities());
+    auto mainWindow = lumoro::StartProgram(services, content.folder, lumoro::ProgramActivities());
     if (mainWindow->programEnded())
         return 1;
     QObject::connect(mainWindow.get(), &lumoro::Tfrm_Main::programEndRequested, &application,
