@@ -87,12 +87,11 @@ void Tfrm_Main::CreateRunWindows()
     for (Activity activity : kRunWindows) {
         if (!m_catalog.has(activity) || m_runWindows.contains(activity))
             continue;
-        try {
+        // A window that cannot be made stays absent; its activity then does nothing.
+        IgnoreFailure("making a window of the run", [this, activity] {
             if (QWidget* window = m_catalog.create(activity, m_state, nullptr))
                 m_runWindows[activity] = window;
-        } catch (...) {
-            // A window that cannot be made stays absent; its activity then does nothing.
-        }
+        });
     }
 }
 
@@ -150,18 +149,16 @@ void Tfrm_Main::FormClose()
     m_released = true;
     hide();
     // Each release on its own: one failing must not keep the others from running.
-    try {
+    IgnoreFailure("freeing the program's sound channel", [this] {
         m_state.audio().freeChannel(m_state.CurrentSound);
         m_state.CurrentSound = 0;
-    } catch (...) { }
-    try {
-        m_state.soundBuffer = SharedSoundBuffer();
-    } catch (...) { }
-    try {
+    });
+    IgnoreFailure("releasing the lesson sound", [this] { m_state.soundBuffer = SharedSoundBuffer(); });
+    IgnoreFailure("releasing the word lists", [this] {
         m_state.words = {};
         m_state.fillers = {};
         m_state.orderSentences.clear();
-    } catch (...) { }
+    });
 }
 
 void Tfrm_Main::endProgram()

@@ -115,17 +115,17 @@ public:
     void btn_wnnxshow();
     void TB_jzlxClick();
     void TB_lccjClick();
-    void ToolButton5Click();
+    void ToolButton5Click(); // " 单词表 ": the word table
     void tb_sentenceClick();
     void TB_rszcClick();
-    void N14Click(QAction* item);
-    void MenuItem26Click(QAction* item);
-    void MenuItem1Click();
-    void N5Click();
-    void N24Click(QAction* item);
+    void N14Click(QAction* item); // a volume of "综合训练": its training
+    void MenuItem26Click(QAction* item); // "字母认知" or "音标学习": the letters or phonetics movie
+    void MenuItem1Click(); // "键盘练习": the keyboard game
+    void N5Click(); // "我的生词本": the new-word book
+    void N24Click(QAction* item); // a volume of "生词练习": its new-word practice
     void popshengci2Click();
-    void N26Click();
-    void ToolButton2Click();
+    void N26Click(); // "生词说明": how the new-word book fills
+    void ToolButton2Click(); // " 退  出 ": ends the program
 
     // The commands of the movie in the movie panel (`flashbg`), answered by the movie host.
     void flashbgHandleFSCommand(const QString& command, const QString& args);
@@ -154,11 +154,11 @@ public:
     QToolButton* TB_jzlx = nullptr;
     QToolButton* TB_lccj = nullptr;
     QToolButton* TB_Szb = nullptr;
-    QToolButton* ToolButton5 = nullptr;
+    QToolButton* ToolButton5 = nullptr; // " 单词表 "
     QToolButton* tb_sentence = nullptr;
     QToolButton* TB_rszc = nullptr;
-    QToolButton* ToolButton1 = nullptr;
-    QToolButton* ToolButton2 = nullptr;
+    QToolButton* ToolButton1 = nullptr; // "专项练习"
+    QToolButton* ToolButton2 = nullptr; // " 退  出 "
 
     QSplitter* splitter = nullptr;
     QTreeWidget* tv_mulu = nullptr;
@@ -187,15 +187,15 @@ public:
     QMenu* pop_ceshi = nullptr;
     std::array<QAction*, 12> pop_ceshiItems {};
     QMenu* popzxxx = nullptr;
-    QAction* MenuItem26 = nullptr;
-    QAction* N6 = nullptr;
-    QAction* MenuItem1 = nullptr;
+    QAction* MenuItem26 = nullptr; // "字母认知—— A  至  Z"
+    QAction* N6 = nullptr; // "音标学习——点击发音"
+    QAction* MenuItem1 = nullptr; // "键盘练习"
     QMenu* popshengzi = nullptr;
-    QAction* N5 = nullptr;
+    QAction* N5 = nullptr; // "我的生词本"
     QMenu* popshengci = nullptr;
     std::array<QAction*, 12> popshengciItems {}; // N11 ... N24
     QAction* popshengci2 = nullptr;
-    QAction* N26 = nullptr;
+    QAction* N26 = nullptr; // "生词说明"
 
     Tfrmjiaocai* chooser() const { return m_chooser; }
 

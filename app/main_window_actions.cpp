@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "content/content_paths.h"
 #include "player/movie_player.h"
+#include "services/error_report.h"
 #include "services/prompt.h"
 #include "wordgames/movie_host.h"
 
@@ -144,9 +145,7 @@ void Tfrm_Main::TB_kwxxClick()
     ClearWorkArea();
     if (m_state.edition.DianDu) {
         ShowMoviePanel();
-        try {
-            showMenuMovie(u"kwxx.dat"_s);
-        } catch (...) { }
+        IgnoreFailure("showing the lesson menu movie", [this] { showMenuMovie(u"kwxx.dat"_s); });
     } else {
         // The menu movie of another lesson or edition must not stay behind the window.
         pnlrszc->hide();
@@ -260,13 +259,13 @@ void Tfrm_Main::MenuItem26Click(QAction* item)
     if (!activityReady(Activity::Phonetics))
         return;
     stopWordTimers();
-    try {
+    IgnoreFailure("opening the letters or phonetics window", [this, item] {
         ActivityRequest request;
         request.moviePath = m_state.dataPath(u"systxt/"_s + Hint(item) + u".dat"_s);
         request.caption = item->text();
         if (QWidget* phonetics = m_catalog.create(Activity::Phonetics, m_state, nullptr, request))
             showSeparateWindow(phonetics, 0, true);
-    } catch (...) { }
+    });
 }
 
 void Tfrm_Main::MenuItem1Click()

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/work_area_layout.h"
 #include "player/movie_player.h"
+#include "services/error_report.h"
 #include "wordgames/movie_host.h"
 
 #include <QProgressBar>
@@ -84,9 +85,7 @@ void Tfrm_Main::placeFromMovie(Activity activity)
     for (const QPointer<QWidget>& open : placed) {
         if (open.isNull() || !open->isVisible() || open->property(kPlacedBy).toInt() != int(activity))
             continue;
-        try {
-            open->close();
-        } catch (...) { }
+        IgnoreFailure("closing the window a movie command placed", [&open] { open->close(); });
     }
     if (QWidget* window = EmbedWindow(activity))
         window->setProperty(kPlacedBy, int(activity));
@@ -114,10 +113,10 @@ void Tfrm_Main::openPointReading()
 {
     if (!activityReady(Activity::PointReading, MenuCardName(Activity::PointReading)))
         return;
-    try {
+    IgnoreFailure("opening point-reading", [this] {
         if (QWidget* window = m_catalog.create(Activity::PointReading, m_state, nullptr))
             showSeparateWindow(window, 5000);
-    } catch (...) { }
+    });
 }
 
 } // namespace lumoro

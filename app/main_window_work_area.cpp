@@ -5,6 +5,7 @@
 #include "app/pictures.h"
 #include "app/work_area_layout.h"
 #include "player/movie_player.h"
+#include "services/error_report.h"
 #include "services/prompt.h"
 #include "wordgames/movie_host.h"
 
@@ -53,13 +54,13 @@ void Tfrm_Main::closeEmbeddedWindows()
     for (const QPointer<QWidget>& window : windows) {
         if (window.isNull())
             continue;
-        try {
+        IgnoreFailure("closing an embedded window", [this, &window] {
             if (window->isVisible())
                 window->close();
             // Windows that refused to close stay listed, so the next clearing tries again.
             if (!window.isNull() && window->isVisible())
                 m_embedded.append(window);
-        } catch (...) { }
+        });
     }
 }
 
@@ -86,6 +87,7 @@ QWidget* Tfrm_Main::EmbedWindow(Activity activity)
         return window;
     } catch (...) {
         // The working area then shows whatever was left visible.
+        LogIgnoredException("placing a window in the working area");
         return nullptr;
     }
 }
@@ -106,6 +108,7 @@ void Tfrm_Main::placeLessonStudy()
         if (!m_embedded.contains(window))
             m_embedded.append(window);
     } catch (...) {
+        LogIgnoredException("placing lesson study");
         EmbedWindow(Activity::LessonStudy);
     }
 }
@@ -190,7 +193,7 @@ void Tfrm_Main::FormResize()
     // Resizing runs during construction too, before every element exists.
     if (pnlrszc == nullptr || pnl_wordinfo == nullptr || sb_state == nullptr || pro_word == nullptr)
         return;
-    try {
+    IgnoreFailure("laying out the main window", [this] {
         if (pnlrszc->isVisible())
             flashbg->setGeometry(MoviePlayerGeometry(pnlrszc->size()));
         if (pnl_wnnx->isVisible()) {
@@ -204,7 +207,7 @@ void Tfrm_Main::FormResize()
             = NoWordsLayout(pnl_wordinfo->size(), imgwordinfo->size(), lbl_wordinfo->size());
         imgwordinfo->move(placement.picture);
         lbl_wordinfo->move(placement.label);
-    } catch (...) { }
+    });
 }
 
 bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event)

@@ -42,8 +42,8 @@
 // - Timers are never waited for: fire(timer) runs one tick of a running timer at once.
 // - Counters and marks are read back from disk with wordRecord(), as the next window would.
 //
-// Paths still to come here, once their windows are built on the drill kit: the spelling drill
-// ("study_pinxie"), the new-word book ("我的生词本") and the new-word practice ("生词练习").
+// A window found by name must be the one the pupil sees: close a drill (its "返回") before opening
+// another window that has elements of the same names.
 
 #include "app/main_window.h"
 #include "audio/fake_audio_engine.h"
