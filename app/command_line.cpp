@@ -44,9 +44,10 @@ QString DataFolderIn(const QString& folder)
 // Prints the help or the version when asked for; true when it did.
 bool AnswerRequest(const QCommandLineParser& parser)
 {
-    if (!parser.isSet(u"help"_s) && !parser.isSet(u"version"_s))
+    const bool help = parser.isSet(u"help"_s) || parser.isSet(u"help-all"_s);
+    if (!help && !parser.isSet(u"version"_s))
         return false;
-    const QString text = parser.isSet(u"help"_s)
+    const QString text = help
         ? parser.helpText()
         : QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
     std::fputs(qPrintable(text), stdout);

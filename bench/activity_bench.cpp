@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -58,16 +59,18 @@ int main(int argc, char** argv)
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen:configfile="_s + screenConfig.fileName());
     if (!environment.contains(u"ALSOFT_DRIVERS"_s))
         environment.insert(u"ALSOFT_DRIVERS"_s, u"null"_s);
+    QTemporaryDir runtimeFolder;
+    if (!environment.contains(u"XDG_RUNTIME_DIR"_s))
+        environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeFolder.path());
 
     QStringList order;
     QMap<QString, Figures> figures; // "<pass>\t<name>"
     for (int run = 0; run < runs; ++run) {
         QProcess probe;
         probe.setProcessEnvironment(environment);
-        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         probe.start(QStringLiteral(LUMORO_ACTIVITY_PROBE), { programFolder });
         if (!probe.waitForFinished(300000) || probe.exitCode() != 0) {
-            std::fprintf(stderr, "the activity probe failed\n");
+            std::fprintf(stderr, "the activity probe failed:\n%s", probe.readAllStandardError().constData());
             return 1;
         }
         for (const QByteArray& line : probe.readAllStandardOutput().split('\n')) {

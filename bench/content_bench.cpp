@@ -150,8 +150,10 @@ bool WriteScaled(const QString& demoFile, int times, const QString& out, ScaledF
             QFile::encodeName(demoFile).constData(), pugi::parse_default | pugi::parse_declaration))
         return false;
     std::vector<pugi::xml_node> words;
-    for (pugi::xml_node word : doc.document_element().children(pugi::node_element))
-        words.push_back(word);
+    for (pugi::xml_node word : doc.document_element().children()) {
+        if (word.type() == pugi::node_element)
+            words.push_back(word);
+    }
     if (words.empty())
         return false;
     for (pugi::xml_node word : words) {
@@ -222,10 +224,10 @@ public:
         }
     }
 
-    double realTime(const std::string& name) const
+    double time(const std::string& name, bool cpu) const
     {
         const auto found = m_times.find(name);
-        return found == m_times.end() ? 0.0 : found->second.real;
+        return found == m_times.end() ? 0.0 : cpu ? found->second.cpu : found->second.real;
     }
 
     void printRatio(const std::string& measured, const std::string& baseline) const
@@ -251,7 +253,8 @@ private:
 
 } // namespace
 
-// Each figure at 3x and 10x the demo's size as a multiple of its time at 1x, beside pugixml's.
+// Each figure at 3x and 10x the demo's size as a multiple of its time at 1x, beside pugixml's; a
+// figure that grows no faster than the file (3x, 10x) is linear in its size.
 void PrintGrowth(const RatioReporter& reporter)
 {
     if (g_scaled.empty())
@@ -260,24 +263,29 @@ void PrintGrowth(const RatioReporter& reporter)
     for (const ScaledFile& scaled : g_scaled)
         std::printf("%s%dx: %d words, %lld bytes", scaled.times == 1 ? "" : "; ", scaled.times, scaled.words,
             static_cast<long long>(scaled.bytes));
-    std::printf(")\n%-28s %10s %10s %10s   %s\n", "real time, growth from 1x", "1x", "3x", "10x",
-        "ratio to baseline at 1x/3x/10x");
+    std::printf(")\n");
     const std::pair<const char*, const char*> pairs[]
         = { { "ReadLessonWords", "PugixmlLoad" }, { "UpdateWordAttributes", "PugixmlLoadAndDurableSave" } };
-    for (const auto& [measured, baseline] : pairs) {
-        for (const char* name : { baseline, measured }) {
-            const double one = reporter.realTime(std::string(name) + "/x1");
-            std::printf("%-28s %8.3fms", name, one * 1e3);
-            for (const char* times : { "/x3", "/x10" })
-                std::printf(" %9.2fx", one > 0 ? reporter.realTime(std::string(name) + times) / one : 0.0);
-            if (name == measured) {
-                std::printf("   ");
-                for (const char* times : { "/x1", "/x3", "/x10" }) {
-                    const double b = reporter.realTime(std::string(baseline) + times);
-                    std::printf(" %.2fx", b > 0 ? reporter.realTime(std::string(measured) + times) / b : 0.0);
+    for (const bool cpu : { false, true }) {
+        std::printf("%-26s %10s %7s %7s   %s\n", cpu ? "cpu time" : "real time", "at 1x", "3x", "10x",
+            "ratio to baseline at 1x, 3x, 10x");
+        for (const auto& [measured, baseline] : pairs) {
+            for (const char* name : { baseline, measured }) {
+                const double one = reporter.time(std::string(name) + "/x1", cpu);
+                std::printf("%-26s %8.3fms", name, one * 1e3);
+                for (const char* times : { "/x3", "/x10" })
+                    std::printf(
+                        " %6.2fx", one > 0 ? reporter.time(std::string(name) + times, cpu) / one : 0.0);
+                if (name == measured) {
+                    std::printf("  ");
+                    for (const char* times : { "/x1", "/x3", "/x10" }) {
+                        const double b = reporter.time(std::string(baseline) + times, cpu);
+                        std::printf(
+                            " %.2fx", b > 0 ? reporter.time(std::string(measured) + times, cpu) / b : 0.0);
+                    }
                 }
+                std::printf("\n");
             }
-            std::printf("\n");
         }
     }
 }

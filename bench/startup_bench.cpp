@@ -42,13 +42,15 @@ constexpr double kMemoryAfterSeconds = 6.0;
 // Without a platform of the caller's choice the probes run offscreen on a 1366 x 768 screen,
 // the common school screen the program is laid out for (the offscreen default, 800 x 800, is
 // narrower than the main window's smallest width).
-QProcessEnvironment ProbeEnvironment(const QString& screenConfig)
+QProcessEnvironment ProbeEnvironment(const QString& screenConfig, const QString& runtimeFolder)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!environment.contains(u"QT_QPA_PLATFORM"_s))
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen:configfile="_s + screenConfig);
     if (!environment.contains(u"ALSOFT_DRIVERS"_s))
         environment.insert(u"ALSOFT_DRIVERS"_s, u"null"_s);
+    if (!environment.contains(u"XDG_RUNTIME_DIR"_s))
+        environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeFolder);
     return environment;
 }
 
@@ -72,7 +74,7 @@ long long StatusKiB(qint64 pid, const QByteArray& field)
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
+        if (line.startsWith(QByteArray(field + ':')))
             return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
     }
     return 0;
@@ -84,7 +86,6 @@ Started Start(const Probe& probe, const QProcessEnvironment& environment, bool m
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList arguments = probe.arguments;
     if (memory)
         arguments.prepend(u"--linger"_s);
@@ -106,6 +107,9 @@ Started Start(const Probe& probe, const QProcessEnvironment& environment, bool m
         process.kill();
     }
     process.waitForFinished(30000);
+    // What a probe says on the way (the offscreen platform's notes) only matters when it failed.
+    if (result.readyMs < 0)
+        std::fprintf(stderr, "%s", process.readAllStandardError().constData());
     return result;
 }
 
@@ -248,7 +252,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write the offscreen screen's settings\n");
         return 1;
     }
-    const QProcessEnvironment environment = ProbeEnvironment(screenConfig.fileName());
+    QTemporaryDir runtimeFolder;
+    const QProcessEnvironment environment = ProbeEnvironment(screenConfig.fileName(), runtimeFolder.path());
 
     const Probes probes = ProbesFor(programFolder);
     Timings timings;

@@ -53,8 +53,9 @@ public:
         m_done = false;
         qApp->installEventFilter(this);
     }
-    // Milliseconds from `since` until the first paint had finished; negative without one.
-    double wait(const QElapsedTimer& since, int timeoutMs)
+    // Milliseconds from the clock given to start() until the first paint had finished; negative
+    // without one.
+    double wait(int timeoutMs)
     {
         QEventLoop loop;
         m_loop = &loop;
@@ -119,7 +120,7 @@ double BareWindowMs(const QSize& size)
         watch.start(&since);
         since.start();
         bare.show();
-        times.push_back(watch.wait(since, 5000));
+        times.push_back(watch.wait(5000));
         bare.hide();
         Settle(100);
     }
@@ -215,7 +216,7 @@ int main(int argc, char** argv)
             }
             watch.arm(
                 opened != nullptr ? opened : window.get(), opened != nullptr ? nullptr : window->TOBzhuanti);
-            const double ms = watch.wait(since, 5000);
+            const double ms = watch.wait(5000);
             const QSize size = watch.paintedSize();
             Settle(300);
             if (opened != nullptr) {
