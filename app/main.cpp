@@ -40,8 +40,8 @@ int main(int argc, char** argv)
     lumoro::MessageBoxPrompt prompt;
     application.setErrorPrompt(&prompt);
 
-    // The sound device opens while the windows are built.
-    lumoro::StartingAudioEngine audio([] { return std::make_unique<lumoro::OpenAlAudioEngine>(); });
+    // The sound device opens right after the first frame (StartProgram).
+    lumoro::StartingAudioEngine audio([] { return std::make_unique<lumoro::OpenAlAudioEngine>(); }, true);
     lumoro::Random random;
     lumoro::EventLoopPause pause;
     const lumoro::Services services { prompt, audio, random, pause };

@@ -175,7 +175,7 @@ int main(int argc, char** argv)
         return 2;
     lumoro::ScriptedPrompt prompt;
     application.setErrorPrompt(&prompt);
-    lumoro::StartingAudioEngine audio([] { return std::make_unique<lumoro::OpenAlAudioEngine>(); });
+    lumoro::StartingAudioEngine audio([] { return std::make_unique<lumoro::OpenAlAudioEngine>(); }, true);
     lumoro::Random random;
     lumoro::EventLoopPause pause;
     const lumoro::Services services { prompt, audio, random, pause };

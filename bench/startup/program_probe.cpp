@@ -23,8 +23,8 @@ int main(int argc, char** argv)
     // A message box would wait for a click for ever; the probe reports the failure instead.
     lumoro::ScriptedPrompt prompt;
     application.setErrorPrompt(&prompt);
-    // The sound device opens while the windows are built.
-    lumoro::StartingAudioEngine audio([] { return std::make_unique<lumoro::OpenAlAudioEngine>(); });
+    // The sound device opens right after the first frame (StartProgram).
+    lumoro::StartingAudioEngine audio([] { return std::make_unique<lumoro::OpenAlAudioEngine>(); }, true);
     lumoro::Random random;
     lumoro::EventLoopPause pause;
     const lumoro::Services services { prompt, audio, random, pause };
