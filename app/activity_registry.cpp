@@ -5,6 +5,10 @@
 #include "vocab/new_word_practice.h"
 #endif
 #ifdef LUMORO_HAS_DRILLS
+#include "drills/dictation_panel.h"
+#include "drills/dictation_word_list.h"
+#include "drills/easy_memorising_range.h"
+#include "drills/keyboard_game.h"
 #include "drills/word_spelling.h"
 #endif
 
@@ -23,9 +27,16 @@ ActivityCatalog ProgramActivities()
     });
 #endif
 #ifdef LUMORO_HAS_DRILLS
+    catalog.add(Activity::DictationList,
+        [](ProgramState& state, QWidget*, const ActivityRequest&) { return new Tfrm_wnnx_list(state); });
+    catalog.addDictation(OpenDictation);
     catalog.add(Activity::WordSpelling, [](ProgramState& state, QWidget* workArea, const ActivityRequest&) {
         return OpenWordSpelling(state, workArea);
     });
+    catalog.add(Activity::EasyMemorisingRange,
+        [](ProgramState& state, QWidget*, const ActivityRequest&) { return new Tfrm_BDC_FW(state); });
+    catalog.add(Activity::KeyboardGame,
+        [](ProgramState& state, QWidget*, const ActivityRequest&) { return new TfrmABCKeyboard(state); });
 #endif
     return catalog;
 }

@@ -11,6 +11,7 @@
 #include "app/edition_chooser.h"
 #include "app/status_panel.h"
 #include "services/activity_catalog.h"
+#include "services/dictation_site.h"
 #include "services/program_state.h"
 #include "wordgames/movie_host_site.h"
 
@@ -21,6 +22,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -44,7 +46,7 @@ class RightClickFilter;
 // The main window's hint after a settings failure; closing then releases nothing.
 inline const QString kProgramErrorMark = QStringLiteral(u"程序错误");
 
-class Tfrm_Main : public QMainWindow, public MainWindowHost, public MovieHostSite
+class Tfrm_Main : public QMainWindow, public MainWindowHost, public MovieHostSite, public DictationSite
 {
     Q_OBJECT
 public:
@@ -113,6 +115,11 @@ public:
     // Dictation (its panel `pnl_wnnx` lives here): opening it, and laying out its panel.
     void TB_listenAndWriteClick();
     void btn_wnnxshow();
+    void tim_txTimer();
+    void tim_leftTimer();
+    // The dictation in `pnl_wnnx`, made when first opened; nullptr before, or when it is not in
+    // this build.
+    Dictation* dictation() const { return m_dictation.get(); }
     void TB_jzlxClick();
     void TB_lccjClick();
     void ToolButton5Click(); // " 单词表 ": the word table
@@ -141,6 +148,14 @@ public:
     void placeFromMovie(Activity activity) override;
     void placeLessonStudyFromMenu() override;
     void openPointReading() override;
+
+    // --- What the dictation asks of the window (DictationSite) ------------------------------
+    QWidget* dictationPanel() override { return pnl_wnnx; }
+    QWidget* dictationRunningScreen() override { return pnl_wnnx_main; }
+    QTimer& dictationWordTimer() override { return tim_tx; }
+    QTimer& dictationCountdownTimer() override { return tim_left; }
+    QWidget* dictationWordList() override { return runWindow(Activity::DictationList); }
+    void showDictationChoice() override;
 
     void tim_regTimer();
     void FormResize();
@@ -256,6 +271,7 @@ private:
     QTreeWidgetItem* m_lessonItem = nullptr;
     RightClickFilter* m_rightClicks = nullptr;
     MovieHost* m_movieHost = nullptr;
+    std::unique_ptr<Dictation> m_dictation;
 
     QString m_hint;
     bool m_firstShow = true;

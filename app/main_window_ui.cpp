@@ -483,6 +483,8 @@ void Tfrm_Main::connectHandlers()
         Guarded(m_state.prompt(), [this, current] { tv_muluChange(current); });
     });
     connect(&tim_reg, &QTimer::timeout, this, guard(&Tfrm_Main::tim_regTimer));
+    connect(&tim_tx, &QTimer::timeout, this, guard(&Tfrm_Main::tim_txTimer));
+    connect(&tim_left, &QTimer::timeout, this, guard(&Tfrm_Main::tim_leftTimer));
     connect(flashbg, &MoviePlayer::fsCommand, this, [this](const QString& command, const QString& args) {
         Guarded(m_state.prompt(), [&] { flashbgHandleFSCommand(command, args); });
     });

@@ -30,6 +30,7 @@ void Tfrm_Main::ClearWorkArea()
     pnl_wordinfo->hide();
     m_movieHost->tim_word1.stop();
     tim_tx.stop();
+    tim_left.stop();
     closeEmbeddedWindows();
 }
 
@@ -156,7 +157,9 @@ void Tfrm_Main::UnparkMainWindow()
 
 bool Tfrm_Main::ConfirmLeaveDictation()
 {
-    if (!tim_tx.isActive() || !TB_listenAndWrite->isChecked())
+    // A paused dictation runs on as much as one whose timer ticks.
+    const bool running = tim_tx.isActive() || (m_dictation != nullptr && m_dictation->isPaused());
+    if (!running || !TB_listenAndWrite->isChecked())
         return true;
     const bool leave = m_state.prompt().question(
         u"当前正在进行单词听写，你确定不进行单词听写了吗？\r\r\r点击“是”后，将结束单词听写，进入您选所的训练内容！"_s,

@@ -5,11 +5,14 @@
 // The program registers every window it has in one place (activity_registry.cpp); tests register
 // stand-ins.
 
+#include "services/dictation_site.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace lumoro {
 
@@ -54,6 +57,8 @@ struct ActivityRequest
 // nullptr for separate windows. May throw; the main window then ignores the failure.
 using ActivityFactory
     = std::function<QWidget*(ProgramState& state, QWidget* parent, const ActivityRequest& request)>;
+// Dictation fills the main window's own panel rather than a window (dictation_site.h).
+using DictationFactory = std::function<std::unique_ptr<Dictation>(ProgramState& state, DictationSite& site)>;
 
 class ActivityCatalog
 {
@@ -69,8 +74,17 @@ public:
         return found == m_factories.end() ? nullptr : found->second(state, parent, request);
     }
 
+    void addDictation(DictationFactory factory) { m_dictation = std::move(factory); }
+    bool hasDictation() const { return bool(m_dictation); }
+    // The dictation of the main window behind `site`, or nullptr when it is not in this build.
+    std::unique_ptr<Dictation> createDictation(ProgramState& state, DictationSite& site) const
+    {
+        return m_dictation ? m_dictation(state, site) : nullptr;
+    }
+
 private:
     std::map<Activity, ActivityFactory> m_factories;
+    DictationFactory m_dictation;
 };
 
 // The pupil-facing name of an activity (for the tooltip of a disabled button).

@@ -1,6 +1,7 @@
 #include "services/program_state.h"
 
 #include "content/content_paths.h"
+#include "services/pupil_settings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,6 +10,7 @@ namespace lumoro {
 ProgramState::ProgramState(const Services& services, const QString& programFolder)
     : services(services)
     , programFolder(WithTrailingSlash(programFolder))
+    , pupilSettingsFile(DefaultPupilSettingsFile())
 { }
 
 QString ProgramState::dataPath(const QString& relative) const

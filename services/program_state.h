@@ -98,6 +98,9 @@ struct ProgramState
     AudioChannel CurrentSound = 0;
 
     MainWindowHost* mainWindow = nullptr;
+
+    // The pupil's remembered choices (pupil_settings.h); tests point it into their scratch folder.
+    QString pupilSettingsFile;
 };
 
 } // namespace lumoro

@@ -37,6 +37,11 @@ ProgressRecorder::ProgressRecorder(Prompt& prompt)
     : m_prompt(prompt)
 { }
 
+ProgressRecorder::ProgressRecorder(Prompt& prompt, SaveFailureNotice notice)
+    : m_prompt(prompt)
+    , m_notice(std::move(notice))
+{ }
+
 bool ProgressRecorder::countAnswer(const QString& file, int nodeIndex, bool right)
 {
     QList<AttributeChange> changes { Count(nodeIndex, u"TestTotal"_s) };
@@ -74,6 +79,11 @@ bool ProgressRecorder::apply(const QString& file, const QList<AttributeChange>& 
     if (saved)
         return true;
     LogProblem(u"progress not saved in "_s + file, error);
+    if (m_notice) {
+        m_failed = true;
+        m_prompt.info(m_notice->text, m_notice->title);
+        return false;
+    }
     if (!m_failed) {
         m_failed = true;
         m_prompt.info(ProgressNotSavedText(), ProgressNotSavedTitle(), PromptIcon::Warning);

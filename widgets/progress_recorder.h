@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace lumoro {
 
 class Prompt;
@@ -21,10 +23,20 @@ class Prompt;
 QString ProgressNotSavedText();
 QString ProgressNotSavedTitle();
 
+// The message of a window whose step names its own text for a failed save.
+struct SaveFailureNotice
+{
+    QString text;
+    QString title;
+};
+
 class ProgressRecorder
 {
 public:
     explicit ProgressRecorder(Prompt& prompt);
+    // A recorder for a step the pupil starts by name ("将选中单词加入生词本"): a failed save is told
+    // with the step's own message, every time, as each failure answers a click of the pupil.
+    ProgressRecorder(Prompt& prompt, SaveFailureNotice notice);
 
     // "TestTotal" + 1, and "TestRight" + 1 when right.
     bool countAnswer(const QString& file, int nodeIndex, bool right);
@@ -43,6 +55,7 @@ public:
 
 private:
     Prompt& m_prompt;
+    std::optional<SaveFailureNotice> m_notice;
     bool m_failed = false;
 };
 

@@ -66,7 +66,9 @@ const AnswerRule& EasyMemorisingRule()
         { true,
             { u"？"_s, u"?"_s, u"!"_s, u"！"_s, u"。"_s, u"."_s, u"\u3000"_s, u"\u2019"_s, u"·"_s, u"…"_s },
             false },
-        { false,
+        // The stored word is trimmed too: a stray space in the course must not make every answer
+        // wrong.
+        { true,
             { u"…"_s, u"？"_s, u"?"_s, u"!"_s, u"！"_s, u"。"_s, u"."_s, u"\u3000"_s, u"\u2019"_s, u"·"_s },
             false }
     };

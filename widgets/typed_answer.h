@@ -39,7 +39,8 @@ const AnswerRule& NewWordPracticeRule();
 // Word spelling, Enter key and "判断": the typed side also loses "……" first and has its double
 // spaces collapsed; the expected side starts with "…".
 const AnswerRule& WordSpellingRule();
-// Easy memorising, Enter key: as word spelling without "……" and without collapsing spaces.
+// Easy memorising, Enter key: as word spelling without "……" and without collapsing spaces; the
+// expected side is trimmed as well.
 const AnswerRule& EasyMemorisingRule();
 
 } // namespace lumoro

@@ -62,6 +62,14 @@ void WordReportList::setRowColours(const QColor& oddRows, const QColor& evenRows
         paintRow(row);
 }
 
+void WordReportList::setRowTextColour(int row, const QColor& colour)
+{
+    for (int column = 0; column < columnCount(); ++column) {
+        if (QTableWidgetItem* cell = item(row, column))
+            cell->setForeground(colour);
+    }
+}
+
 void WordReportList::clearRows()
 {
     clearSelection();

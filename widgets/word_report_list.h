@@ -34,6 +34,8 @@ public:
     // Row backgrounds by 0-based row index; by default RGB(180,180,218) on odd rows and
     // RGB(184,206,248) on even rows.
     void setRowColours(const QColor& oddRows, const QColor& evenRows);
+    // The text colour of one row (a word judged wrong in red, say); rows start in the list's own.
+    void setRowTextColour(int row, const QColor& colour);
 
     void clearRows();
     // Appends a row: `texts` fill the visible columns in order (missing ones stay empty), `id` the

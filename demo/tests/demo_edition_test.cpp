@@ -179,8 +179,10 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
             }
         }
     }
-    // The lessons that the word games treat specially: none, three (fillers) and four words.
+    // The lessons that the word games treat specially: none, three (fillers) and four words; and
+    // one word, too few for a dictation.
     EXPECT_TRUE(lessonSizes.contains(0) && lessonSizes.contains(3) && lessonSizes.contains(4));
+    EXPECT_TRUE(lessonSizes.contains(1));
 }
 
 // The point-reading books of every edition, page by page as the window loads them: each page's

@@ -43,6 +43,15 @@ TEST(TypedAnswerTest, RulesAgainstExpectedWords)
         { u"applе"_s, u"apple"_s, false, false, false, false }, // Cyrillic "е"
         { QString(), u"apple"_s, false, false, false, false },
         { u"."_s, QString(), false, true, true, true },
+        // Only easy memorising trims the stored word.
+        { u"apple"_s, u" apple "_s, false, false, false, true },
+        { u"let's go"_s, u" Let\u2019s go! "_s, false, false, false, true },
+        // The marks of easy memorising go wherever they stand, the full-width space too.
+        { u"WHAT’S THIS？"_s, u"What's this?"_s, false, true, true, true },
+        { u"good!morning。"_s, u"Good morning."_s, false, false, false, false },
+        { u"good\u3000morning"_s, u"goodmorning"_s, false, true, true, true },
+        { u"good\u3000morning"_s, u"good morning"_s, false, false, false, false },
+        { u"i am ok！"_s, u"I am OK!"_s, false, true, true, true },
     };
     for (const Case& c : cases) {
         const std::string label = c.typed.toStdString() + " | " + c.expected.toStdString();
@@ -53,7 +62,7 @@ TEST(TypedAnswerTest, RulesAgainstExpectedWords)
     }
 }
 
-TEST(TypedAnswerTest, ExpectedSideIsNotTrimmed)
+TEST(TypedAnswerTest, ExpectedSideIsNotTrimmedOutsideEasyMemorising)
 {
     // A stored word with a stray space never matches a trimmed answer.
     EXPECT_FALSE(AnswerMatches(u"apple"_s, u"apple "_s, NewWordPracticeRule()));

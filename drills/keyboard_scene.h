@@ -1,0 +1,40 @@
+#pragma once
+// The pictures of the keyboard game: the landscape the letters fall through, the letters as round
+// balloons with big rounded glyphs, and the little burst of a letter knocked out. Painting only;
+// what falls where is the rules' business (keyboard_game_rules.h).
+
+#include "drills/keyboard_game_rules.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QPointF>
+
+class QPainter;
+
+namespace lumoro {
+
+// A letter knocked out: it bursts where it was, for kBurstMilliseconds.
+struct GameBurst
+{
+    QPointF centre;
+    QColor colour;
+    QChar character;
+    int ageMilliseconds = 0;
+};
+inline constexpr int kBurstMilliseconds = 480;
+
+// The colour of each slot, bright and each its own.
+QColor SlotColour(int slot);
+
+// Sky, sun, clouds and hills for a field of `size`; the hills rise from its bottom edge.
+QPixmap DrawGameLandscape(QSize size);
+
+// One falling slot as a balloon of `colour` with its character.
+void DrawFallingSlot(QPainter& painter, const FallingSlot& slot, const QColor& colour);
+
+void DrawBurst(QPainter& painter, const GameBurst& burst);
+
+// A rounded badge with `text`, its top-left corner at `topLeft`; returns its width.
+int DrawBadge(QPainter& painter, QPoint topLeft, const QString& text, const QColor& colour);
+
+} // namespace lumoro
