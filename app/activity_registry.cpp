@@ -9,7 +9,12 @@
 #include "drills/dictation_word_list.h"
 #include "drills/easy_memorising_range.h"
 #include "drills/keyboard_game.h"
+#include "drills/word_order.h"
 #include "drills/word_spelling.h"
+#endif
+#ifdef LUMORO_HAS_READING
+#include "reading/lesson_study.h"
+#include "reading/sentence_practice.h"
 #endif
 
 namespace lumoro {
@@ -37,6 +42,18 @@ ActivityCatalog ProgramActivities()
         [](ProgramState& state, QWidget*, const ActivityRequest&) { return new Tfrm_BDC_FW(state); });
     catalog.add(Activity::KeyboardGame,
         [](ProgramState& state, QWidget*, const ActivityRequest&) { return new TfrmABCKeyboard(state); });
+    catalog.add(Activity::WordOrder, [](ProgramState& state, QWidget* workArea, const ActivityRequest&) {
+        return OpenWordOrder(state, workArea);
+    });
+#endif
+#ifdef LUMORO_HAS_READING
+    catalog.add(Activity::LessonStudy, [](ProgramState& state, QWidget* workArea, const ActivityRequest&) {
+        return new Tfrm_kwxx(state, workArea);
+    });
+    catalog.add(
+        Activity::SentencePractice, [](ProgramState& state, QWidget* workArea, const ActivityRequest&) {
+            return OpenSentencePractice(state, workArea);
+        });
 #endif
     return catalog;
 }

@@ -5,6 +5,14 @@ if(LUMORO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Fuzzing (clang only): all code is instrumented for libFuzzer's coverage and checked by the
+# sanitizers; only the fuzz targets link libFuzzer's main (lumoro_add_fuzz_target in fuzz/).
+if(LUMORO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Warnings are errors in our code; Qt and other imported headers are system headers and stay quiet.
 function(lumoro_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-error=deprecated-declarations)

@@ -1,5 +1,7 @@
 #include "content/atomic_file.h"
 
+#include "content/file_steps.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -15,6 +17,17 @@ using namespace Qt::StringLiterals;
 namespace lumoro {
 
 namespace {
+
+using detail::FileStep;
+
+// Makes a system call of one step of the save, unless the test probe fails that step: then the
+// result is failure, with errno set by the probe.
+template <typename Call> auto run(FileStep step, Call call, decltype(call()) failure)
+{
+    if (detail::ProbeFileStep(step) != 0)
+        return failure;
+    return call();
+}
 
 class Fd
 {
@@ -51,7 +64,8 @@ bool writeAll(int fd, QByteArrayView bytes)
     const char* data = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(left));
+        const ssize_t written = run(
+            FileStep::Write, [&] { return ::write(fd, data, size_t(left)); }, ssize_t(-1));
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -63,9 +77,12 @@ bool writeAll(int fd, QByteArrayView bytes)
     return true;
 }
 
+// The system's generator, not the process's seeded one: a forked child draws the same numbers as
+// its parent from the latter, and would find every name taken by temporary files a killed
+// sibling left behind.
 QByteArray temporaryName(const QByteArray& fileName)
 {
-    return '.' + fileName + ".tmp-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    return '.' + fileName + ".tmp-" + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
 }
 
 // The file that path stands for: the target of a symbolic link (all links followed), else path.
@@ -80,7 +97,8 @@ QString finalTarget(const QString& path)
 
 } // namespace
 
-bool SaveFileAtomically(const QString& path, QByteArrayView bytes, QString* error)
+bool SaveFileAtomically(
+    const QString& path, QByteArrayView bytes, QString* error, const QString& permissionsOf)
 {
     const QString target = finalTarget(path);
     const auto fail = [&](const QString& step) {
@@ -93,7 +111,9 @@ bool SaveFileAtomically(const QString& path, QByteArrayView bytes, QString* erro
     const QFileInfo targetInfo(target);
     const QByteArray folder = QFile::encodeName(targetInfo.absolutePath());
     const QByteArray name = QFile::encodeName(targetInfo.fileName());
-    Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fd dir(run(
+        FileStep::OpenFolder, [&] { return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); },
+        -1));
     if (!dir.valid())
         return fail(u"open folder"_s);
 
@@ -113,12 +133,19 @@ bool SaveFileAtomically(const QString& path, QByteArrayView bytes, QString* erro
     if (::access("/proc/self/fd", F_OK) == 0)
         file.reset(::openat(dir.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     const bool unnamed = file.valid();
+    if (unnamed && detail::ProbeFileStep(FileStep::CreateFile) != 0)
+        return fail(u"create temporary file"_s); // the unnamed file vanishes as it is closed
     QByteArray tempName;
     if (!unnamed) {
         for (int attempt = 0; attempt < 16 && !file.valid(); ++attempt) {
             tempName = temporaryName(name);
-            file.reset(
-                ::openat(dir.get(), tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+            file.reset(run(
+                FileStep::CreateFile,
+                [&] {
+                    return ::openat(
+                        dir.get(), tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                },
+                -1));
             if (!file.valid() && errno != EEXIST)
                 break;
         }
@@ -134,15 +161,25 @@ bool SaveFileAtomically(const QString& path, QByteArrayView bytes, QString* erro
         return fail(step);
     };
 
-    if (hasOld) {
+    struct stat model
+    {
+    };
+    const bool hasModel = !permissionsOf.isEmpty()
+        && ::stat(QFile::encodeName(permissionsOf).constData(), &model) == 0 && S_ISREG(model.st_mode);
+    if (hasModel || hasOld) {
+        const struct stat& from = hasModel ? model : old;
         // Keep the owner where we may (we may not unless privileged; that is fine), then the mode.
-        if (::fchown(file.get(), old.st_uid, old.st_gid) != 0) { }
-        if (::fchmod(file.get(), old.st_mode & 07777) != 0)
+        if (::fchown(file.get(), from.st_uid, from.st_gid) != 0) { }
+        if (run(
+                FileStep::SetPermissions, [&] { return ::fchmod(file.get(), from.st_mode & 07777); }, -1)
+            != 0)
             return discard(u"set permissions"_s);
     }
     if (!writeAll(file.get(), bytes))
         return discard(u"write"_s);
-    if (::fsync(file.get()) != 0)
+    if (run(
+            FileStep::Flush, [&] { return ::fsync(file.get()); }, -1)
+        != 0)
         return discard(u"flush to disk"_s);
 
     if (unnamed) {
@@ -150,8 +187,13 @@ bool SaveFileAtomically(const QString& path, QByteArrayView bytes, QString* erro
         bool linked = false;
         for (int attempt = 0; attempt < 16 && !linked; ++attempt) {
             tempName = temporaryName(name);
-            linked
-                = ::linkat(AT_FDCWD, procPath.constData(), dir.get(), tempName.constData(), AT_SYMLINK_FOLLOW)
+            linked = run(
+                         FileStep::NameFile,
+                         [&] {
+                             return ::linkat(AT_FDCWD, procPath.constData(), dir.get(), tempName.constData(),
+                                 AT_SYMLINK_FOLLOW);
+                         },
+                         -1)
                 == 0;
             if (!linked && errno != EEXIST)
                 break;
@@ -161,12 +203,17 @@ bool SaveFileAtomically(const QString& path, QByteArrayView bytes, QString* erro
             return discard(u"name temporary file"_s);
         }
     }
-    if (!file.close())
+    if (detail::ProbeFileStep(FileStep::Close) != 0 || !file.close())
         return discard(u"close"_s);
-    if (::renameat(dir.get(), tempName.constData(), dir.get(), name.constData()) != 0)
+    if (run(
+            FileStep::Replace,
+            [&] { return ::renameat(dir.get(), tempName.constData(), dir.get(), name.constData()); }, -1)
+        != 0)
         return discard(u"replace"_s);
-    // The rename itself must reach the disk too, or a power loss could bring the old file back.
-    ::fsync(dir.get());
+    // The rename itself must reach the disk too, or a power loss could bring the old file back. The
+    // new file is in place by now: a failure here cannot be undone and does not make the save fail.
+    run(
+        FileStep::FlushFolder, [&] { return ::fsync(dir.get()); }, -1);
     return true;
 }
 

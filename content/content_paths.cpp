@@ -1,5 +1,7 @@
 #include "content/content_paths.h"
 
+#include "content/progress_store.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -35,6 +37,11 @@ QString caseInsensitiveEntry(const QString& folder, const QString& name)
 } // namespace
 
 QString ResolveContentPath(const QString& path)
+{
+    return CurrentProgressStore().readPath(FindContentPath(path));
+}
+
+QString FindContentPath(const QString& path)
 {
     if (path.isEmpty() || QFileInfo::exists(path))
         return path;

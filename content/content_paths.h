@@ -12,7 +12,11 @@ namespace lumoro {
 // against the folder's entries without regard to letter case (an exact match wins, otherwise the
 // first match in name order). When some component has no match at all, the path is returned
 // unchanged, so callers report or create the path they asked for. "/" separates components.
-// Every reader of content files opens what this returns.
+QString FindContentPath(const QString& path);
+
+// The file to open for a content path: FindContentPath, then the user's own copy of a word file
+// where the installed progress store has one (progress_store.h). Every reader of content files
+// opens what this returns.
 QString ResolveContentPath(const QString& path);
 
 } // namespace lumoro

@@ -1,5 +1,6 @@
 #include "content/course_tree.h"
 
+#include "content/content_limits.h"
 #include "content/content_paths.h"
 #include "content/text_codec.h"
 #include "content/xml_file.h"
@@ -12,10 +13,6 @@ namespace lumoro {
 
 namespace {
 
-// A table of contents is three levels deep; deeper nesting in a damaged file is cut off here rather
-// than followed without end.
-constexpr int kMaxTreeDepth = 32;
-
 int integerAttribute(const pugi::xml_node& element, const char* name)
 {
     bool ok = false;
@@ -23,16 +20,21 @@ int integerAttribute(const pugi::xml_node& element, const char* name)
     return ok ? value : 0;
 }
 
-CourseNode nodeFrom(const pugi::xml_node& element, int depth)
+// Builds the nodes of a damaged file only as deep and as many as a table of contents can be
+// (content_limits.h); *budget counts the nodes still allowed.
+CourseNode nodeFrom(const pugi::xml_node& element, int depth, int* budget)
 {
+    --*budget;
     CourseNode node;
-    node.text = detail::Utf8Text(element.attribute("text").value());
+    node.text = limits::CutText(detail::Utf8Text(element.attribute("text").value()), limits::kMaxLineTextLength);
     node.ImageIndex = integerAttribute(element, "ImageIndex");
     node.SelectedIndex = integerAttribute(element, "SelectedIndex");
-    if (depth < kMaxTreeDepth) {
+    if (depth < limits::kMaxCourseTreeDepth) {
         for (const pugi::xml_node& child : element.children()) {
+            if (*budget <= 0)
+                break;
             if (child.type() == pugi::node_element)
-                node.children.append(nodeFrom(child, depth + 1));
+                node.children.append(nodeFrom(child, depth + 1, budget));
         }
     }
     return node;
@@ -64,9 +66,12 @@ CourseTree LoadCourseTree(const QString& path)
     CourseTree tree;
     if (!file.load(path))
         return tree;
+    int budget = limits::kMaxCourseTreeNodes;
     for (const pugi::xml_node& child : file.documentElement().children()) {
+        if (budget <= 0)
+            break;
         if (child.type() == pugi::node_element)
-            tree.volumes.append(nodeFrom(child, 1));
+            tree.volumes.append(nodeFrom(child, 1, &budget));
     }
     return tree;
 }

@@ -1,9 +1,11 @@
 #include "content/ini_file.h"
 
+#include "content/content_files.h"
+#include "content/content_limits.h"
 #include "content/content_paths.h"
 #include "content/text_encoding.h"
+#include "content/text_lines.h"
 
-#include <QFile>
 #include <QStringView>
 
 #include <limits>
@@ -33,10 +35,11 @@ QString unquoted(QStringView value)
 bool IniFile::load(const QString& path)
 {
     m_sections.clear();
-    QFile file(ResolveContentPath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes
+        = ReadContentFile(ResolveContentPath(path), limits::kMaxTextFileBytes);
+    if (!bytes)
         return false;
-    loadBytes(file.readAll());
+    loadBytes(*bytes);
     return true;
 }
 
@@ -45,7 +48,7 @@ void IniFile::loadBytes(const QByteArray& bytes)
     m_sections.clear();
     const QString text = DecodeTextFile(bytes);
     QHash<QString, QString>* section = nullptr;
-    for (QStringView line : QStringView(text).split(u'\n')) {
+    for (QStringView line : SplitTextLines(text)) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(u';'))
             continue;

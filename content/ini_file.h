@@ -3,8 +3,9 @@
 // edition settings: "[section]" lines and "key=value" lines, sections and keys found without
 // regard to letter case, the first occurrence of a key winning (keys of a repeated section join
 // the first one), values trimmed of spaces and of one pair of surrounding quotes (" or '). Lines
-// starting with ";" and lines without "=" are ignored. The file may be UTF-8, UTF-16 with a
-// byte-order mark, or GBK (see text_encoding.h). Read only; the file is read once, when loaded.
+// starting with ";" and lines without "=" are ignored. Lines end in CR LF, LF or CR. The file may
+// be UTF-8, UTF-16 with a byte-order mark, or GBK (see text_encoding.h). Read only; the file is
+// read once, when loaded.
 
 #include <QByteArray>
 #include <QHash>
@@ -17,8 +18,9 @@ class IniFile
 public:
     IniFile() = default;
 
-    // Reads the file at path (letter case resolved, content_paths.h). A missing or unreadable file
-    // gives an empty reader in which every lookup yields its default; returns whether it was read.
+    // Reads the file at path (letter case resolved, content_paths.h). A missing or unreadable file,
+    // or one larger than a settings file may be (content_limits.h), gives an empty reader in which
+    // every lookup yields its default; returns whether it was read.
     bool load(const QString& path);
     // Reads settings text already in memory (any of the encodings above).
     void loadBytes(const QByteArray& bytes);

@@ -9,18 +9,22 @@
 
 namespace lumoro {
 
+class ProgressStore;
+
 // Whether a stored "Fav" text marks a new word: it contains "1" anywhere ("1", "11" yes; "", "0"
 // no). Every reader of the mark uses this test.
 bool IsNewWord(const QString& fav);
 
 // Puts one word into the book: UpdateWordAttributes(file, nodeIndex, "Fav", "1"). Returns whether
 // the save worked; show a confirmation only when it did (the file is unchanged otherwise).
-bool AddNewWord(const QString& volumeWordFile, int nodeIndex, QString* error = nullptr);
+bool AddNewWord(
+    const QString& volumeWordFile, int nodeIndex, QString* error = nullptr, ProgressStore* store = nullptr);
 
 // Takes one word out of the book: "Fav" of the word becomes the empty text. The file is read anew,
 // so words added meanwhile by other windows stay. Counters are untouched. Returns whether the save
 // worked.
-bool RemoveNewWord(const QString& volumeWordFile, int nodeIndex, QString* error = nullptr);
+bool RemoveNewWord(
+    const QString& volumeWordFile, int nodeIndex, QString* error = nullptr, ProgressStore* store = nullptr);
 
 // One row of the new-word book list.
 struct NewWordRow

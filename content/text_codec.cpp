@@ -1,5 +1,7 @@
 #include "content/text_codec.h"
 
+#include "content/text_encoding.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -92,7 +94,7 @@ QString DecodeSafeText(const QString& stored)
             bytes.append(char((group >> bits) & 0xFF));
         }
     }
-    return QString::fromUtf8(bytes);
+    return DecodeUtf8(bytes);
 }
 
 QString EncodeStoredText(const QString& text)

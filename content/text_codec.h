@@ -17,7 +17,7 @@ QString EncodeSafeText(const QString& text);
 
 // A stored Base64 value back to text. Characters outside the Base64 alphabet are skipped (line
 // breaks, spaces, "="), a lone trailing character that cannot make a byte is dropped, and invalid
-// UTF-8 becomes U+FFFD. Never fails.
+// UTF-8 becomes U+FFFD. A leading U+FEFF is part of the text and kept. Never fails.
 QString DecodeSafeText(const QString& stored);
 
 // Plain Base64 of the UTF-8 bytes, one line, as content files store their texts.

@@ -69,13 +69,23 @@ QString DecodeGbk(const QByteArray& bytes)
     return gbkThroughIconv(bytes);
 }
 
+QString DecodeUtf8(QByteArrayView bytes)
+{
+    // QString::fromUtf8 is the quick way and differs only where the text starts with U+FEFF.
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes);
+    QStringDecoder decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(bytes);
+}
+
 QString DecodeTextFile(const QByteArray& bytes)
 {
     switch (DetectTextFileEncoding(bytes)) {
     case TextFileEncoding::Utf8:
-        return QString::fromUtf8(bytes);
+        return DecodeUtf8(bytes);
     case TextFileEncoding::Utf8Bom:
-        return QString::fromUtf8(bytes.mid(3));
+        return DecodeUtf8(QByteArrayView(bytes).sliced(3));
     case TextFileEncoding::Utf16LE:
         return QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
     case TextFileEncoding::Utf16BE:

@@ -27,4 +27,8 @@ QString DecodeTextFile(const QByteArray& bytes);
 // GBK bytes to text (U+FFFD for what GBK cannot map).
 QString DecodeGbk(const QByteArray& bytes);
 
+// UTF-8 bytes to text, invalid sequences as U+FFFD. Unlike QString::fromUtf8, a leading U+FEFF is
+// kept: inside a stored value it is a character of the text, not a byte-order mark.
+QString DecodeUtf8(QByteArrayView bytes);
+
 } // namespace lumoro

@@ -1,5 +1,7 @@
 #include "content/textbook_settings.h"
 
+#include "content/content_limits.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -18,14 +20,32 @@ bool isOneOf(const QString& key, std::initializer_list<QStringView> keys)
     return std::any_of(keys.begin(), keys.end(), [&](QStringView k) { return key == k; });
 }
 
-SettingsLoadFailure resourceFailure()
+SettingsLoadFailure resourceFailure(const QString& details)
 {
-    return { AppError(u"无法载入软件所需资源！\r\r请重新安装软件，或联系客服"_s, u"程序错误！"_s), false };
+    return { AppError(u"无法载入软件所需资源！\r\r请重新安装软件，或联系客服"_s, u"程序错误！"_s, details),
+        false };
 }
 
-SettingsLoadFailure coreFileFailure()
+SettingsLoadFailure coreFileFailure(const QString& details)
 {
-    return { AppError(u"无法载入软件核心文件。"_s, u"请重新安装软件或联系客服"_s), true };
+    return { AppError(u"无法载入软件核心文件。"_s, u"请重新安装软件或联系客服"_s, details), true };
+}
+
+// Why the page counts could not be read; empty when they could.
+QString pageCountsProblem(const QStringList& pages, bool fileRead)
+{
+    if (!fileRead)
+        return u"the settings file is missing or cannot be read"_s;
+    if (pages.size() < 12)
+        return u"Book/page has %1 elements, 12 are needed"_s.arg(pages.size());
+    for (qsizetype i = 0; i < 12; ++i) {
+        bool ok = false;
+        pages[i].toInt(&ok);
+        if (!ok)
+            return u"element %1 of Book/page is not an integer: \"%2\""_s.arg(i + 1).arg(
+                limits::CutText(pages[i], 64));
+    }
+    return {};
 }
 
 VolumeMenuItem shownItem(int tag, const QString& caption, const QString& hint = {})
@@ -107,15 +127,31 @@ VolumeMenus VolumeMenusFor(const GradeStart& gradeStart)
     return menus;
 }
 
-QStringList SplitSettingsList(const QString& value)
+QStringList SplitSettingsList(const QString& value, EmptyListElements empty)
 {
-    static const QRegularExpression kSeparators(u"[,\\s]+"_s);
-    return value.split(kSeparators, Qt::SkipEmptyParts);
+    static const QRegularExpression kSpaces(u"\\s+"_s);
+    QStringList elements;
+    for (const QString& piece : value.split(u',')) {
+        const QString trimmed = piece.trimmed();
+        if (trimmed.isEmpty()) {
+            if (empty == EmptyListElements::Keep)
+                elements.append(QString());
+            continue;
+        }
+        elements.append(trimmed.split(kSpaces, Qt::SkipEmptyParts));
+    }
+    return elements;
 }
 
 QStringList PageLabels(const IniFile& settingsFile, int volumeOrdinal)
 {
-    return SplitSettingsList(settingsFile.readString(kBook, u"page"_s + QString::number(volumeOrdinal)));
+    QStringList labels
+        = SplitSettingsList(settingsFile.readString(kBook, u"page"_s + QString::number(volumeOrdinal)));
+    if (labels.size() > limits::kMaxPageLabels)
+        labels.resize(limits::kMaxPageLabels);
+    for (QString& label : labels)
+        label = limits::CutText(label, limits::kMaxLineTextLength);
+    return labels;
 }
 
 bool TextbookLoad::endsProgram() const
@@ -133,34 +169,36 @@ TextbookLoad LoadTextbookSettings(const QString& programFolder, const QString& s
 {
     TextbookLoad load;
     auto ini = std::make_shared<IniFile>();
-    ini->load(SettingsFilePath(programFolder, settingsCode));
+    const QString path = SettingsFilePath(programFolder, settingsCode);
+    const bool fileRead = ini->load(path);
     load.settingsFile = ini;
 
     TextbookSettings& s = load.settings;
     const TextbookSettings defaults;
     s.DianDu = ini->readBool(kBasic, u"DianDu"_s, defaults.DianDu);
-    s.JiaoCai = ini->readString(kBasic, u"JiaoCai"_s, defaults.JiaoCai);
+    s.JiaoCai = limits::CutText(
+        ini->readString(kBasic, u"JiaoCai"_s, defaults.JiaoCai), limits::kMaxLineTextLength);
     s.RCLabel = ini->readString(kBasic, u"RCLabel"_s, defaults.RCLabel);
     s.GBegin = ini->readString(kBasic, u"GBegin"_s, defaults.GBegin);
     s.RLabel = ini->readString(kBasic, u"RLabel"_s, defaults.RLabel);
     s.BanBen = ini->readString(kBasic, u"BanBen"_s, defaults.BanBen);
 
-    const QStringList pages = SplitSettingsList(ini->readString(kBook, u"page"_s));
-    bool pagesRead = pages.size() >= 12;
+    const QStringList pages = SplitSettingsList(ini->readString(kBook, u"page"_s), EmptyListElements::Keep);
+    const QString pagesProblem = pageCountsProblem(pages, fileRead);
+    const bool pagesRead = pagesProblem.isEmpty();
     for (qsizetype i = 0; i < std::min<qsizetype>(pages.size(), 12); ++i) {
         bool ok = false;
         const int count = pages[i].toInt(&ok);
-        if (!ok) {
-            pagesRead = false;
+        if (!ok)
             break;
-        }
         s.pageCounts[size_t(i)] = count;
     }
     if (!pagesRead)
-        load.failures.append(resourceFailure());
+        load.failures.append(resourceFailure(path + u": "_s + pagesProblem));
 
     if (s.RLabel.isEmpty() || s.BanBen.isEmpty()) {
-        load.failures.append(coreFileFailure());
+        load.failures.append(coreFileFailure(
+            path + u": BasicSet/"_s + (s.RLabel.isEmpty() ? u"RLabel"_s : u"BanBen"_s) + u" is empty"_s));
         return load;
     }
 
@@ -174,7 +212,9 @@ TextbookLoad LoadTextbookSettings(const QString& programFolder, const QString& s
         // A single-volume edition must name its volume; without one nothing can be offered.
         load.gradeStart = GradeStart { u"0"_s, 0 };
         if (pagesRead)
-            load.failures.append(resourceFailure());
+            load.failures.append(
+                resourceFailure(path + u": BasicSet/GBegin of a single-volume edition is not an integer: \""_s
+                    + limits::CutText(s.GBegin, 64) + u'"'));
     }
     return load;
 }

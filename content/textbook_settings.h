@@ -101,8 +101,14 @@ VolumeMenus VolumeMenusFor(const GradeStart& gradeStart);
 // the key is missing.
 QStringList PageLabels(const IniFile& settingsFile, int volumeOrdinal);
 
-// Splits a settings list value at commas and white space, dropping empty pieces.
-QStringList SplitSettingsList(const QString& value);
+// What a settings list does with an empty element (nothing, or only spaces, between two commas).
+enum class EmptyListElements {
+    Drop, // left out
+    Keep, // kept as an empty text, which is no number
+};
+
+// Splits a settings list value at commas; white space inside an element also separates.
+QStringList SplitSettingsList(const QString& value, EmptyListElements empty = EmptyListElements::Drop);
 
 // A failure of loading an edition, with the message box text and title verbatim.
 struct SettingsLoadFailure
@@ -134,7 +140,8 @@ QString SettingsFilePath(const QString& programFolder, const QString& settingsCo
 // Loads an edition: reads the settings file (a missing file is not an error: every key takes its
 // default), checks "RLabel" and "BanBen", reads the page picture size, loads the course tree
 // Data/<EditionCode>/xml/unit.xml and decides the GradeStart. Failures:
-//  - "Book"/"page" missing, with fewer than 12 elements or a non-integer among the first 12, or a
+//  - "Book"/"page" missing, with fewer than 12 elements or a non-integer (an empty element
+//    included) among the first 12, or a
 //    single-volume edition whose "GBegin" is not an integer: the "无法载入软件所需资源！" failure
 //    (title "程序错误！"); loading goes on (with GradeStart "0" and start volume 0 for a bad
 //    "GBegin").

@@ -12,9 +12,15 @@
 // Attributes: "English", "Chinese", "info", "juzi1..5", "juyi1..5", "snd_juzi1..5" hold Base64 of
 // UTF-8 (read through DecodeSafeText); "yinbiao", "Fav", "TestRight", "TestTotal" hold plain text.
 //
-// Files may be UTF-8 (with or without byte-order mark), UTF-16 with byte-order mark, or declare an
-// 8-bit encoding such as GBK in their XML declaration. Paths are resolved for letter case
-// (content_paths.h). Every call reads the file anew; nothing is cached.
+// Files may be UTF-8 (a UTF-8 byte-order mark makes them UTF-8 whatever the declaration says),
+// UTF-16 or UTF-32, or declare another encoding such as GBK or ISO-8859-1 in their XML
+// declaration. Paths are resolved for letter case (content_paths.h). Every call reads the file
+// anew; nothing is cached.
+//
+// Errors thrown here are AppError with a short Chinese message for the pupil; the file's path and
+// the reader's explanation are in its details, for the log. What is read is bounded as
+// content_limits.h says: texts are cut to what is shown of them, lists to what a lesson or a
+// volume holds, and a file larger than any word file is not read.
 
 #include <QList>
 #include <QString>
@@ -23,6 +29,8 @@
 #include <array>
 
 namespace lumoro {
+
+class ProgressStore;
 
 // One of the five example-sentence slots of a word; empty texts where the slot has no content.
 struct SentenceEntry
@@ -112,7 +120,8 @@ WordSentences ReadWordSentences(const QString& file, int nodeIndex);
 QList<WordEntry> ReadWordEntries(const QString& file);
 
 // One change to a word record. Increment reads the attribute as a decimal integer (missing or not a
-// number counts as 0), adds 1 and writes the decimal text; Set writes value as it is. A missing
+// number counts as 0), adds 1 (saturating at the largest int) and writes the decimal text; Set
+// writes value as it is. A missing
 // attribute is added at the end of the element's start tag.
 struct AttributeChange
 {
@@ -123,23 +132,33 @@ struct AttributeChange
     Kind kind = Kind::Set;
 };
 
-// Applies changes to the file in one save. The file is read from disk first, so what other windows
-// wrote in between stays; only the attribute values changed (or the attributes added) differ
-// afterwards; every other byte, the XML declaration and the file's encoding come back unchanged.
-// The save is atomic (atomic_file.h). Returns false and writes nothing when the file cannot be
-// read or parsed, a nodeIndex has no word, a name is not a valid attribute name, or the save fails;
-// *error (when given) then says why. An empty list of changes writes nothing and returns true.
-bool ChangeWordAttributes(
-    const QString& file, const QList<AttributeChange>& changes, QString* error = nullptr);
+// Applies changes to the file in one save. Writers take turns (one at a time per folder, across
+// threads and programs), and the file is read from disk once it is this writer's turn, so what
+// other writers saved in between stays. Only the attribute values changed (or the attributes
+// added) differ afterwards; every other byte, the XML declaration and the file's encoding come back
+// unchanged (word_file_splice.h says how values are written in each encoding). Before the first
+// write of the run to a file, the file as it was is kept as its backup (word_file_backups.h). The
+// save is atomic (atomic_file.h).
+//
+// Returns false and writes nothing when the file cannot be read or does not parse, a nodeIndex has
+// no word, a name is not an attribute name the file can hold, a value holds a character XML cannot
+// hold, the backup cannot be kept, or the save fails; *error (when given) then says why, in words
+// for the log (not for the pupil). An empty list of changes writes nothing and returns true.
+//
+// store says where the file is read and written and keeps the run's backups; nullptr means
+// CurrentProgressStore() (progress_store.h).
+bool ChangeWordAttributes(const QString& file, const QList<AttributeChange>& changes,
+    QString* error = nullptr, ProgressStore* store = nullptr);
 
 // Changes up to two attributes of one word and saves the file. A name empty after trimming is
 // skipped. "TestTotal" and "TestRight" are counters: their value argument is ignored and the
-// stored count goes up by one ("abc" or missing + 1 = "1"). Any other name is set to its value.
+// stored count goes up by one ("abc" or missing + 1 = "1"), stopping at the largest int
+// (2147483647) instead of overflowing. Any other name is set to its value.
 // Drills pass ("TestTotal", "1") and, for a right answer, ("TestRight", "1"); adding to the
 // new-word book passes ("Fav", "1"). Returns false (file unchanged) as ChangeWordAttributes does;
 // callers that only count answers may ignore it, callers that confirm to the pupil must not.
 bool UpdateWordAttributes(const QString& file, int nodeIndex, const QString& firstName,
     const QString& firstValue, const QString& secondName = {}, const QString& secondValue = {},
-    QString* error = nullptr);
+    QString* error = nullptr, ProgressStore* store = nullptr);
 
 } // namespace lumoro

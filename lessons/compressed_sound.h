@@ -2,6 +2,8 @@
 // Lesson sounds are stored compressed: a zlib stream (RFC 1950) around an ordinary MP3 file.
 // They are inflated into memory and played from there.
 
+#include "content/content_limits.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -14,8 +16,12 @@ using SoundBytes = std::shared_ptr<const QByteArray>;
 
 // The inflated content of the file at `path`, inflated in chunks of 16534 bytes. A missing or
 // unreadable file gives nothing; a corrupt or cut-off stream gives what inflated before the
-// fault.
-QByteArray InflateSoundFile(const QString& path);
+// fault. A sound that would inflate to more than maxBytes gives nothing, after inflating no more
+// than that (a damaged stream could otherwise take gigabytes and many seconds).
+QByteArray InflateSoundFile(const QString& path, qsizetype maxBytes = limits::kMaxInflatedSoundBytes);
+
+// The same for a stream already in memory.
+QByteArray InflateSoundBytes(QByteArrayView packed, qsizetype maxBytes = limits::kMaxInflatedSoundBytes);
 
 // The lesson sound being played: one for the whole program, held by the program state and
 // passed by reference to every lesson window.

@@ -1,14 +1,12 @@
 #include "lessons/lesson_file.h"
 
 #include "content/app_error.h"
+#include "content/content_files.h"
+#include "content/content_limits.h"
 #include "content/content_paths.h"
 #include "content/text_codec.h"
 #include "content/text_encoding.h"
-
-#include <QDir>
-#include <QFile>
-
-#include <optional>
+#include "content/text_lines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,31 +16,21 @@ QStringList DecodeLessonTimingFile(const QByteArray& bytes)
 {
     const QString text = DecodeTextFile(bytes);
     QStringList lines;
-    qsizetype from = 0;
-    while (from < text.size()) {
-        qsizetype end = text.indexOf(u'\n', from);
-        if (end < 0)
-            end = text.size();
-        qsizetype lineEnd = end;
-        if (lineEnd > from && text.at(lineEnd - 1) == u'\r')
-            --lineEnd;
-        lines.append(DecodeSafeText(text.sliced(from, lineEnd - from)));
-        from = end + 1;
+    for (const QStringView line : SplitTextLines(text)) {
+        if (lines.size() == limits::kMaxLessonFileLines)
+            break;
+        lines.append(DecodeSafeText(line.toString()));
     }
     return lines;
 }
 
 QStringList ReadLessonTimingFile(const QString& path)
 {
-    QFile file(ResolveContentPath(path));
-    std::optional<QByteArray> bytes;
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            bytes.reset();
-    }
+    QString why;
+    const std::optional<QByteArray> bytes
+        = ReadContentFile(ResolveContentPath(path), limits::kMaxTextFileBytes, &why);
     if (!bytes)
-        throw AppError(u"无法读取文件“%1”：%2"_s.arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw AppError(u"无法读取课文文件，请重新安装软件，或联系客服。"_s, {}, why);
     return DecodeLessonTimingFile(*bytes);
 }
 

@@ -1,5 +1,6 @@
 #include "lessons/page_lines.h"
 
+#include "content/content_limits.h"
 #include "content/text_codec.h"
 #include "lessons/whole_number.h"
 
@@ -83,7 +84,29 @@ std::optional<PageHotspotLine> ParsePageHotspotLine(const QString& line)
     hotspot.rect = QRect(geometry[0], geometry[1], geometry[2], geometry[3]);
     hotspot.kind = kindOf(fields.at(4).trimmed());
     fillPayload(hotspot, line);
+    hotspot.pageKey = limits::CutText(hotspot.pageKey, limits::kMaxLineTextLength);
+    hotspot.text = limits::CutText(hotspot.text, limits::kMaxLineTextLength);
+    hotspot.slot = limits::CutText(hotspot.slot, limits::kMaxBoxTextLength);
     return hotspot;
+}
+
+QList<PageHotspot> PageHotspots(
+    const QString& pageLabel, const QStringList& previousLines, const QStringList& currentLines)
+{
+    QList<PageHotspot> hotspots;
+    const auto collect = [&](const QStringList& lines, const QString& mark, bool fromPrevious) {
+        for (const QString& line : lines) {
+            if (hotspots.size() == limits::kMaxHotspotsPerPage)
+                return;
+            if (!line.contains(mark))
+                continue;
+            if (std::optional<PageHotspotLine> hotspot = ParsePageHotspotLine(line))
+                hotspots.append({ std::move(*hotspot), fromPrevious });
+        }
+    };
+    collect(previousLines, pageLabel, true);
+    collect(currentLines, u"｛"_s + pageLabel, false);
+    return hotspots;
 }
 
 QString ExpandLineMarks(const QString& text)
@@ -93,7 +116,8 @@ QString ExpandLineMarks(const QString& text)
 
 PageIndexLine ParsePageIndexLine(const QString& line)
 {
-    return { TextBetween(line, u"<"_s, u">"_s), TextBetween(line, u">"_s, u"＠"_s) };
+    return { limits::CutText(TextBetween(line, u"<"_s, u">"_s), limits::kMaxLineTextLength),
+        limits::CutText(TextBetween(line, u">"_s, u"＠"_s), limits::kMaxLineTextLength) };
 }
 
 std::optional<int> PageNumber(const QString& label)

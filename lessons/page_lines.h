@@ -36,7 +36,20 @@ struct PageHotspotLine {
 };
 
 // The hotspot of a decoded line; nullopt when its geometry does not read as four integers and a kind.
+// Texts are cut to the limits of content_limits.h (the slot, a translation or note, to a box's).
 std::optional<PageHotspotLine> ParsePageHotspotLine(const QString& line);
+
+struct PageHotspot {
+    PageHotspotLine line;
+    bool fromPreviousLesson = false; // read from the previous lesson file, else the current one
+};
+
+// The hotspots of a page, numbered as the page shows them: first the lines of the previous lesson
+// file that contain the page label, then those of the current lesson file that contain "｛" and the
+// label, each in file order. A line whose geometry cannot be read is skipped without using up a
+// number; the page has at most limits::kMaxHotspotsPerPage hotspots, further lines are ignored.
+QList<PageHotspot> PageHotspots(
+    const QString& pageLabel, const QStringList& previousLines, const QStringList& currentLines);
 
 // A translation or note with each "#13 " (with its space) turned into a line break.
 QString ExpandLineMarks(const QString& text);

@@ -19,7 +19,7 @@ void OpenStream(SpanPlayer& player)
 {
     const SoundBytes bytes = player.sound.bytes();
     const bool reusable = player.FHandle != 0 && !bytes->isEmpty() && player.FSound.lock() == bytes
-                          && player.engine.length(player.FHandle) >= 0;
+        && player.engine.length(player.FHandle) >= 0;
     if (reusable) {
         player.engine.setSampleRate(player.FHandle, player.FBaseRate);
         return;
@@ -30,19 +30,9 @@ void OpenStream(SpanPlayer& player)
     player.FBaseRate = player.engine.sampleRate(player.FHandle);
 }
 
-} // namespace
-
-SpanPlayer::SpanPlayer(AudioEngine& engine, SharedSoundBuffer& sound)
-    : engine(engine)
-    , sound(sound)
-{
-    FTimer.setInterval(kPollIntervalMs);
-    FTimer.setTimerType(Qt::PreciseTimer);
-}
-
-SpanPlayer::~SpanPlayer() { engine.freeChannel(FHandle); }
-
-bool PlaySpan(SpanPlayer& player, const QString& path, double start, double end, float speedFactor)
+// PlaySpan, with the decision whether the span is playable already taken.
+bool StartSpan(
+    SpanPlayer& player, const QString& path, double start, double end, float speedFactor, bool playable)
 {
     if (!QFileInfo(path).isFile())
         return false;
@@ -52,7 +42,7 @@ bool PlaySpan(SpanPlayer& player, const QString& path, double start, double end,
     OpenStream(player);
     if (speedFactor != 1.0f)
         player.engine.setSampleRate(player.FHandle, player.engine.sampleRate(player.FHandle) * speedFactor);
-    if (player.FHandle == 0 || !SpanIsPlayable(start, end))
+    if (player.FHandle == 0 || !playable)
         return false;
 
     player.FStart = player.engine.secondsToBytes(player.FHandle, start);
@@ -67,6 +57,31 @@ bool PlaySpan(SpanPlayer& player, const QString& path, double start, double end,
     if (player.FStopFlag)
         player.FTimer.start();
     return true;
+}
+
+} // namespace
+
+SpanPlayer::SpanPlayer(AudioEngine& engine, SharedSoundBuffer& sound)
+    : engine(engine)
+    , sound(sound)
+{
+    FTimer.setInterval(kPollIntervalMs);
+    FTimer.setTimerType(Qt::PreciseTimer);
+}
+
+SpanPlayer::~SpanPlayer()
+{
+    engine.freeChannel(FHandle);
+}
+
+bool PlaySpan(SpanPlayer& player, const QString& path, double start, double end, float speedFactor)
+{
+    return StartSpan(player, path, start, end, speedFactor, SpanIsPlayable(start, end));
+}
+
+bool PlayToEnd(SpanPlayer& player, const QString& path, double start)
+{
+    return StartSpan(player, path, start, 0, 1.0f, start >= 0);
 }
 
 void PollSpan(SpanPlayer& player)

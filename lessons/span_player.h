@@ -15,7 +15,8 @@
 
 namespace lumoro {
 
-struct SpanPlayer {
+struct SpanPlayer
+{
     // The engine and the buffer must outlive the player.
     SpanPlayer(AudioEngine& engine, SharedSoundBuffer& sound);
     // Frees the stream of the last span.
@@ -27,10 +28,10 @@ struct SpanPlayer {
     SharedSoundBuffer& sound;
 
     AudioChannel FHandle = 0; // stream of the current span
-    qint64 FStart = 0;        // span start, bytes into the stream
-    qint64 FEnd = 0;          // span end, bytes into the stream; 0 plays to the end of the sound
-    bool FStopFlag = false;   // a span was started: the poll may run
-    QTimer FTimer;            // 10 ms, drives the poll
+    qint64 FStart = 0; // span start, bytes into the stream
+    qint64 FEnd = 0; // span end, bytes into the stream; 0 plays to the end of the sound
+    bool FStopFlag = false; // a span was started: the poll may run
+    QTimer FTimer; // 10 ms, drives the poll
 
     // The bytes FHandle reads and its rate before any speed factor, so that the next span of
     // the same sound can reuse the stream.
@@ -44,6 +45,11 @@ struct SpanPlayer {
 // (start = 0 and end > 0), or when start lies beyond the end of the sound. `speedFactor`
 // multiplies the stream's sample rate (point-reading).
 bool PlaySpan(SpanPlayer& player, const QString& path, double start, double end, float speedFactor = 1.0f);
+
+// Plays the compressed lesson sound at `path` from `start` seconds (0 included) to its end: a
+// whole section read aloud when the section ends with the file, even one that starts at 0 where
+// PlaySpan would refuse the span 0..0. False as for PlaySpan.
+bool PlayToEnd(SpanPlayer& player, const QString& path, double start);
 
 // One tick of FTimer: at or past the span's end the stream and the timer stop. A span that
 // plays to the end of the sound is never stopped here.

@@ -1,6 +1,7 @@
 #include "lessons/timed_lines.h"
 
 #include "content/app_error.h"
+#include "content/content_limits.h"
 #include "content/text_codec.h"
 #include "lessons/whole_number.h"
 
@@ -25,8 +26,9 @@ TimedLine timedLine(const QStringList& lines, int index)
     result.line = index + 1;
     result.start = lineTime(text);
     result.end = index + 1 < lines.size() ? lineTime(lines.at(index + 1)) : 0.0;
-    result.english = text.contains(u'＠') ? TextBetween(text, u"]"_s, u"＠"_s) : TextBetween(text, u"]"_s);
-    result.chinese = TextBetween(text, u"＠"_s);
+    const QString english = text.contains(u'＠') ? TextBetween(text, u"]"_s, u"＠"_s) : TextBetween(text, u"]"_s);
+    result.english = limits::CutText(english, limits::kMaxLineTextLength);
+    result.chinese = limits::CutText(TextBetween(text, u"＠"_s), limits::kMaxLineTextLength);
     result.isTitle = text.contains(u'★');
     return result;
 }
@@ -63,7 +65,8 @@ QList<LessonSection> sectionsFrom(const QStringList& captions, const QList<int>&
         if (close < 3)
             sections.append(wholeFile(captions.at(i), lineCount));
         else
-            sections.append({ captions.at(i), std::max(firsts.at(i), 1), std::min(close - 1, lineCount), false });
+            // The last line of a sectioned file is the end mark, never a sentence of its own.
+            sections.append({ captions.at(i), std::max(firsts.at(i), 1), std::min(close - 1, lineCount - 1), false });
     }
     return sections;
 }
@@ -80,7 +83,8 @@ double ParseLessonTime(const QString& text)
         if (minutes && ok && std::isfinite(seconds))
             return *minutes * 60.0 + seconds;
     }
-    throw AppError(u"“%1”不是有效的时间。"_s.arg(text));
+    throw AppError(u"课文文件中有无法识别的时间，请重新安装软件，或联系客服。"_s, {},
+        u"not a lesson time: \""_s + limits::CutText(text, 64) + u'"');
 }
 
 QList<TimedLine> ReadTimedLines(const QStringList& lines, int first, int last)
@@ -88,7 +92,7 @@ QList<TimedLine> ReadTimedLines(const QStringList& lines, int first, int last)
     QList<TimedLine> result;
     const int from = std::max(first, 1);
     const int to = std::min<qsizetype>(last, lines.size());
-    for (int number = from; number <= to; ++number)
+    for (int number = from; number <= to && result.size() < limits::kMaxSentencesPerLesson; ++number)
         result.append(timedLine(lines, number - 1));
     return result;
 }

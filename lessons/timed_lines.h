@@ -12,7 +12,8 @@
 namespace lumoro {
 
 // minutes ":" seconds as seconds, e.g. "1:02.5" = 62.5. Anything else (no ":", a part that is not
-// a number) throws AppError: the operation that needed the time stops with the general error report.
+// a number) throws AppError: the operation that needed the time stops with the general error report
+// (a Chinese message; the text that is no time is in the details).
 double ParseLessonTime(const QString& text);
 
 struct TimedLine {
@@ -25,8 +26,9 @@ struct TimedLine {
 };
 
 // The sentences of the 1-based lines first .. last of decoded lines, in order. Line numbers outside
-// the file are passed over. An unreadable time tag, of a line read or of the line after it,
-// throws AppError.
+// the file are passed over; sentences beyond limits::kMaxSentencesPerLesson are left out, and
+// texts are cut to limits::kMaxLineTextLength. An unreadable time tag, of a line read or of the
+// line after it, throws AppError.
 QList<TimedLine> ReadTimedLines(const QStringList& lines, int first, int last);
 
 struct LessonSection {
@@ -42,7 +44,8 @@ struct LessonSection {
 //   otherwise   one section without caption, lines 1..n
 // A section whose closing number (the next section's first line, or n) is below 3 is the whole
 // file; a header that does not read as integers makes the file one section without caption.
-// Sections are clipped to the file, so a header that points past its end never reads outside it.
+// Sections are clipped to the file, so a header that points past its end never reads outside it,
+// and never takes the end mark (the file's last line) for a sentence.
 QList<LessonSection> SectionRanges(const QStringList& lines, const QString& rcLabel);
 
 } // namespace lumoro

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
-# the whole test suite. Needs no display and no sound card.
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs the
+# whole test suite, then runs every fuzz target for 60 s (scripts/fuzz.sh). Needs no display and no
+# sound card.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,3 +12,4 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+bash scripts/fuzz.sh 60

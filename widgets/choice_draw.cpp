@@ -1,5 +1,7 @@
 #include "widgets/choice_draw.h"
 
+#include <QSet>
+
 namespace lumoro {
 
 ChoiceQuestion DrawChoiceQuestion(
@@ -24,6 +26,16 @@ ChoiceQuestion DrawChoiceQuestion(
     question.options = wrong;
     question.options.insert(question.correctOption, answer);
     return question;
+}
+
+std::optional<ChoiceQuestion> DrawFullChoiceQuestion(
+    const QString& answer, const QStringList& pool, Random& random, int wrongCount)
+{
+    QSet<QString> others(pool.begin(), pool.end());
+    others.remove(answer);
+    if (others.size() < wrongCount)
+        return std::nullopt;
+    return DrawChoiceQuestion(answer, pool, random, wrongCount);
 }
 
 } // namespace lumoro

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace lumoro {
 
 // One choice question: the right answer and the wrong options, in the order a, b, c, d.
@@ -20,6 +22,12 @@ struct ChoiceQuestion
 // equal to the answer or to one drawn before. A pool with fewer such texts gives fewer options.
 // The right answer takes a position drawn uniformly among the options.
 ChoiceQuestion DrawChoiceQuestion(
+    const QString& answer, const QStringList& pool, Random& random, int wrongCount = 3);
+
+// The same draw for a question that must offer all `wrongCount` wrong options: nothing (and no
+// number drawn) when the pool holds fewer texts that differ from the answer and from each other.
+// A question kind that needs four options then fails, and its window asks another kind.
+std::optional<ChoiceQuestion> DrawFullChoiceQuestion(
     const QString& answer, const QStringList& pool, Random& random, int wrongCount = 3);
 
 } // namespace lumoro

@@ -20,7 +20,9 @@ void FoldApostrophes(QString& text)
 
 QString NormaliseAnswer(const QString& text, const AnswerForm& form)
 {
-    QString result = (form.trim ? text.trimmed() : text).toLower();
+    QString result = form.trim ? text.trimmed() : text;
+    if (!form.keepCase)
+        result = result.toLower();
     FoldApostrophes(result);
     for (const QString& mark : form.removedMarks)
         result.remove(mark);
@@ -72,6 +74,12 @@ const AnswerRule& EasyMemorisingRule()
             { u"…"_s, u"？"_s, u"?"_s, u"!"_s, u"！"_s, u"。"_s, u"."_s, u"\u3000"_s, u"\u2019"_s, u"·"_s },
             false }
     };
+    return rule;
+}
+
+const AnswerRule& WordOrderRule()
+{
+    static const AnswerRule rule { { true, {}, false, true }, { true, {}, false, true } };
     return rule;
 }
 

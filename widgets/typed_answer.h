@@ -16,10 +16,11 @@ struct AnswerForm
     bool trim = false;
     QStringList removedMarks; // every occurrence of each, in this order
     bool collapseDoubleSpaces = false; // then each "  " becomes " ", one pass from the left
+    bool keepCase = false; // capitals count
 };
 
-// Lower-cases `text`, makes every apostrophe the typographic one (a typed "don't" is the course's
-// "don’t") and applies the form (trimming first, when asked).
+// Lower-cases `text` (unless the form keeps case), makes every apostrophe the typographic one (a typed
+// "don't" is the course's "don’t") and applies the form (trimming first, when asked).
 QString NormaliseAnswer(const QString& text, const AnswerForm& form);
 
 // The forms of both sides; the answer is right when they come out equal.
@@ -42,5 +43,8 @@ const AnswerRule& WordSpellingRule();
 // Easy memorising, Enter key: as word spelling without "……" and without collapsing spaces; the
 // expected side is trimmed as well.
 const AnswerRule& EasyMemorisingRule();
+// Word-order sentences, "判 断": both sides trimmed and otherwise compared as they stand, so a
+// capital letter and the final full stop or question mark are part of the answer.
+const AnswerRule& WordOrderRule();
 
 } // namespace lumoro

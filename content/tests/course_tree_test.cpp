@@ -53,6 +53,16 @@ TEST_F(CourseTreeTest, LoadsTheTableOfContents)
     EXPECT_EQ(FirstLesson(CourseTree {}), std::nullopt);
 }
 
+TEST_F(CourseTreeTest, AUtf8ByteOrderMarkWinsOverTheDeclaration)
+{
+    QByteArray bytes = kUnitXml;
+    bytes.replace("encoding=\"UTF-8\"", "encoding=\"GBK\"");
+    WriteBytes(folder() + u"unit.xml"_s, "\xEF\xBB\xBF" + bytes);
+    const CourseTree tree = LoadCourseTree(folder() + u"unit.xml"_s);
+    ASSERT_EQ(tree.volumes.size(), 2);
+    EXPECT_EQ(tree.volumes[0].text, u"三年级上册"_s);
+}
+
 TEST_F(CourseTreeTest, LessonContextFromTheLessonsPosition)
 {
     WriteBytes(folder() + u"unit.xml"_s, kUnitXml);

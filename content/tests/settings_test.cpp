@@ -28,21 +28,26 @@ const QString kIni = u"; written on Windows\n"
                      u"[BASICSET]\n"
                      u"GBegin=Q\n"_s;
 
-TEST(IniFile, ReadsEveryEncodingTheSame)
+TEST(IniFile, ReadsEveryEncodingAndLineEndTheSame)
 {
-    const QByteArray encodings[] = {
-        kIni.toUtf8(),
-        "\xEF\xBB\xBF" + kIni.toUtf8(),
-        "\xFF\xFE" + QByteArray(QStringEncoder(QStringConverter::Utf16LE)(kIni)),
-        "\xFE\xFF" + QByteArray(QStringEncoder(QStringConverter::Utf16BE)(kIni)),
-        QByteArray(QStringEncoder("GBK")(kIni)),
-    };
-    for (const QByteArray& bytes : encodings) {
-        IniFile ini;
-        ini.loadBytes(bytes);
-        EXPECT_EQ(ini.readString(u"BasicSet"_s, u"JiaoCai"_s), u"人民教育出版社(PEP版)"_s);
-        EXPECT_EQ(ini.readString(u"BasicSet"_s, u"RCLabel"_s), u"P"_s);
-        EXPECT_EQ(ini.readString(u"basicSET"_s, u"gbegin"_s), u"Q"_s); // a repeated section joins the first
+    for (const QString& lineEnd : { u"\n"_s, u"\r\n"_s, u"\r"_s }) {
+        const QString text = QString(kIni).replace(u"\n"_s, lineEnd);
+        const QByteArray encodings[] = {
+            text.toUtf8(),
+            "\xEF\xBB\xBF" + text.toUtf8(),
+            "\xFF\xFE" + QByteArray(QStringEncoder(QStringConverter::Utf16LE)(text)),
+            "\xFE\xFF" + QByteArray(QStringEncoder(QStringConverter::Utf16BE)(text)),
+            QByteArray(QStringEncoder("GBK")(text)),
+        };
+        for (const QByteArray& bytes : encodings) {
+            IniFile ini;
+            ini.loadBytes(bytes);
+            EXPECT_EQ(ini.readString(u"BasicSet"_s, u"JiaoCai"_s), u"人民教育出版社(PEP版)"_s);
+            EXPECT_EQ(ini.readString(u"BasicSet"_s, u"RCLabel"_s), u"P"_s);
+            EXPECT_EQ(
+                ini.readString(u"basicSET"_s, u"gbegin"_s), u"Q"_s); // a repeated section joins the first
+            EXPECT_EQ(ini.readString(u"Book"_s, u"page"_s), u"1,2 3"_s);
+        }
     }
 }
 
@@ -187,6 +192,10 @@ TEST_F(LoadEdition, PageListsAndMissingFiles)
         { "11 elements", u"1,2,3,4,5,6,7,8,9,10,11"_s, true },
         { "a word among the first 12", u"1,2,3,4,5,six,7,8,9,10,11,12"_s, true },
         { "a word after the first 12", kPages12 + u",x"_s, false },
+        { "an empty element among the first 12", u"1,2,,4,5,6,7,8,9,10,11,12,13"_s, true },
+        { "a blank element among the first 12", u"1, ,3,4,5,6,7,8,9,10,11,12,13"_s, true },
+        { "a list that starts with a comma", u",1,2,3,4,5,6,7,8,9,10,11,12"_s, true },
+        { "an empty element after the 12th", kPages12 + u",,13"_s, false },
         { "no settings file", {}, true },
     };
     for (const Case& c : cases) {
@@ -199,6 +208,7 @@ TEST_F(LoadEdition, PageListsAndMissingFiles)
             EXPECT_EQ(
                 load.failures[0].error.message(), u"无法载入软件所需资源！\r\r请重新安装软件，或联系客服"_s);
             EXPECT_EQ(load.failures[0].error.title(), u"程序错误！"_s);
+            EXPECT_TRUE(load.failures[0].error.details().contains(u"SetPQ.ini"_s)) << c.what;
             EXPECT_FALSE(load.endsProgram()) << c.what;
         }
         // Loading goes on either way: the defaults give the single volume 5.

@@ -66,7 +66,8 @@ TEST(DecodeSafeText, NeverUndoesFileNameCodes)
 
 TEST(DecodeSafeText, ReadsWhatTheStoreWrites)
 {
-    for (const QString& text : { u"Hello, Tom!"_s, u"[0:01.20]Hello.＠你好。"_s, QString(200, u'x') })
+    for (const QString& text :
+        { u"Hello, Tom!"_s, u"[0:01.20]Hello.＠你好。"_s, QString(200, u'x'), u"\uFEFFleading mark"_s })
         EXPECT_EQ(DecodeSafeText(EncodeStoredText(text)), text);
 }
 

@@ -85,7 +85,15 @@ TEST_F(WordFileTest, ReadLessonWordsRefusesFilesThatCannotServeALesson)
         { "empty", {} },
     };
     for (const Case& c : cases) {
-        EXPECT_THROW(ReadLessonWords(write(c.bytes), u"lesson101"_s), AppError) << c.what;
+        try {
+            ReadLessonWords(write(c.bytes), u"lesson101"_s);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const AppError& error) {
+            // The pupil reads Chinese without paths or parser wording; the log gets both.
+            EXPECT_TRUE(error.message().startsWith(u"本册的单词文件"_s)) << c.what;
+            EXPECT_FALSE(error.message().contains(dir.path())) << c.what;
+            EXPECT_TRUE(error.details().contains(path())) << c.what << ": " << error.what();
+        }
     }
     EXPECT_THROW(ReadLessonWords(path(u"missing.xml"_s), u"lesson101"_s), AppError);
 
@@ -230,6 +238,109 @@ TEST_F(WordFileTest, Utf16AndGbkFilesKeepTheirEncoding)
     EXPECT_EQ(ReadBytes(path()), expected);
     const WordEntry word = ReadWordEntries(path()).first();
     EXPECT_EQ(word.yinbiao, u"苹果"_s);
+}
+
+// One word whose plain "yinbiao" holds "[é]" and whose "note" gets a new value, in the encodings
+// a word file may come in. What fits the file's encoding is written as itself, the rest as a
+// character reference; either way the value reads back and no other byte changes.
+TEST_F(WordFileTest, ValuesAreWrittenInTheFilesDeclaredEncoding)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray before; // with "@NOTE@" where the note's value stands
+        QString note;
+        QByteArray written; // the note's value as it must stand in the file
+    } const cases[] = {
+        { "UTF-8",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><h><w yinbiao=\"[\xC3\xA9]\" note=\"@NOTE@\"/></h>",
+            u"梨ï\uFEFF😀"_s, "\xE6\xA2\xA8\xC3\xAF\xEF\xBB\xBF\xF0\x9F\x98\x80" },
+        { "a UTF-8 byte-order mark wins over the declaration",
+            "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"GBK\"?><h><w yinbiao=\"[\xC3\xA9]\" "
+            "note=\"@NOTE@\"/></h>",
+            u"梨"_s, "\xE6\xA2\xA8" },
+        { "ISO-8859-1",
+            "<?xml version='1.0' encoding='ISO-8859-1'?><h><w yinbiao=\"[\xE9]\" note=\"@NOTE@\"/></h>",
+            u"naïve 梨"_s, "na\xEFve &#x68A8;" },
+        { "latin1 by another name",
+            "<?xml version=\"1.0\" encoding=\"latin1\"?><h><w yinbiao=\"[\xE9]\" note=\"@NOTE@\"/></h>",
+            u"ï"_s, "\xEF" },
+        { "windows-1252",
+            "<?xml version=\"1.0\" encoding=\"windows-1252\"?><h><w yinbiao=\"[\xE9]\" note=\"@NOTE@\"/></h>",
+            u"€ï"_s, "&#x20AC;&#xEF;" },
+        { "GBK",
+            "<?xml version=\"1.0\" encoding=\"gb2312\"?><h><w yinbiao=\"[\xA8\xA6]\" note=\"@NOTE@\"/></h>",
+            u"梨"_s, "&#x68A8;" },
+    };
+    for (const Case& c : cases) {
+        QByteArray before = c.before;
+        write(before.replace("@NOTE@", "old"));
+        QString error;
+        ASSERT_TRUE(UpdateWordAttributes(path(), 0, u"note"_s, c.note, {}, {}, &error))
+            << c.what << ": " << error.toStdString();
+        QByteArray expected = c.before;
+        EXPECT_EQ(ReadBytes(path()), expected.replace("@NOTE@", c.written)) << c.what;
+        EXPECT_EQ(ReadAttributeList(path(), u"w"_s, u"yinbiao"_s), QStringList { QString() }) << c.what;
+        EXPECT_EQ(ReadWordEntries(path()).first().yinbiao, u"[é]"_s) << c.what;
+    }
+
+    // UTF-32 with its byte-order mark.
+    const QString text = u"<?xml version=\"1.0\"?><h><w yinbiao=\"[é]\" Fav=\"\"/></h>"_s;
+    const auto utf32 = [](const QString& t) -> QByteArray {
+        return QByteArray("\xFF\xFE\0\0", 4) + QByteArray(QStringEncoder(QStringConverter::Utf32LE)(t));
+    };
+    write(utf32(text));
+    ASSERT_TRUE(UpdateWordAttributes(path(), 0, u"Fav"_s, u"1"_s));
+    EXPECT_EQ(ReadBytes(path()), utf32(QString(text).replace(u"Fav=\"\""_s, u"Fav=\"1\""_s)));
+    EXPECT_EQ(ReadWordEntries(path()).first().yinbiao, u"[é]"_s);
+}
+
+// What a file cannot hold is refused, with a reason, and the file stays as it was.
+TEST_F(WordFileTest, WhatTheFileCannotHoldIsRefused)
+{
+    const QByteArray utf8 = "<?xml version=\"1.0\"?><h><w note=\"\"/></h>";
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><h><w note=\"\"/></h>";
+    QByteArray brokenUtf16
+        = "\xFF\xFE" + QByteArray(QStringEncoder(QStringConverter::Utf16LE)(u"<h><w note=\"\"/></h>"_s));
+    brokenUtf16.insert(brokenUtf16.indexOf('w'), QByteArray("\x00\xD8", 2)); // a lone surrogate
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        QString name;
+        QString value;
+    } cases[] = {
+        { "a control character", utf8, u"note"_s, u"a\u0001b"_s },
+        { "a lone surrogate", utf8, u"note"_s, QString(QChar(0xD800)) },
+        { "a name outside ASCII in an 8-bit file", latin1, u"nöte"_s, u"1"_s },
+        { "a UTF-16 file that is not well-formed", brokenUtf16, u"note"_s, u"1"_s },
+    };
+    for (const auto& c : cases) {
+        write(c.bytes);
+        QString error;
+        EXPECT_FALSE(UpdateWordAttributes(path(), 0, c.name, c.value, {}, {}, &error)) << c.what;
+        EXPECT_FALSE(error.isEmpty()) << c.what;
+        EXPECT_EQ(ReadBytes(path()), c.bytes) << c.what;
+    }
+}
+
+TEST_F(WordFileTest, CountersStopAtTheLargestInt)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "2147483646", "2147483647" },
+        { "2147483647", "2147483647" },
+        { "99999999999", "2147483647" },
+        { "123456789012345678901234567890", "2147483647" },
+        { "-3", "-2" },
+        { "-99999999999", "-2147483647" },
+        { " 41 ", "42" },
+        { "4x", "1" },
+    };
+    for (const auto& [stored, counted] : cases) {
+        write("<h><w TestTotal=\"" + QByteArray(stored) + "\"/></h>");
+        ASSERT_TRUE(UpdateWordAttributes(path(), 0, u"TestTotal"_s, u"1"_s)) << stored;
+        EXPECT_EQ(ReadBytes(path()), "<h><w TestTotal=\"" + QByteArray(counted) + "\"/></h>") << stored;
+    }
 }
 
 TEST_F(WordFileTest, AFailedUpdateLeavesTheFileAsItWas)

@@ -13,6 +13,7 @@
 #include "lessons/order_sentences.h"
 #include "lessons/page_lines.h"
 #include "lessons/timed_lines.h"
+#include "reading/sentence_pool.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -121,6 +122,8 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
     const double sentenceSeconds = fileSeconds(kData + u"systxt/Snd_Sentence.dat"_s);
     ASSERT_GT(sentenceSeconds, 0.0);
     QSet<qsizetype> lessonSizes;
+    QStringList withoutOrderSentences;
+    QHash<QString, int> practiceSentences;
 
     for (const auto& [folder, edition] : editionFolders()) {
         const CourseTree& tree = edition.load.courseTree;
@@ -167,12 +170,16 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
                     }
                     EXPECT_GE(shown, 4);
                     // The word-order game draws its sentences from the lesson text: every lesson
-                    // offers some, and drops some (titles, numbered and unfinished lines).
+                    // but one chant offers some, and drops some (titles, numbered and unfinished
+                    // lines). Sentence practice asks what lasts long enough and reads as a sentence.
                     Random random(7);
                     OrderSentencePool pool;
                     DrawOrderSentences(lines, random, pool);
-                    EXPECT_GE(pool.english.size(), 1);
+                    const QString file = folder + u' ' + context->LessonTimingStem.section(u'/', -3);
+                    if (pool.english.isEmpty())
+                        withoutOrderSentences.append(file);
                     EXPECT_LT(pool.english.size(), shown);
+                    practiceSentences.insert(file, int(BuildSentencePool(lines, random).size()));
                     EXPECT_LT(ReadTimedLines(lines, int(lines.size()), int(lines.size())).value(0).start,
                         lessonSeconds);
                 }
@@ -183,6 +190,13 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
     // one word, too few for a dictation.
     EXPECT_TRUE(lessonSizes.contains(0) && lessonSizes.contains(3) && lessonSizes.contains(4));
     EXPECT_TRUE(lessonSizes.contains(1));
+    // The lessons that show how the sentence activities meet small lessons: three sentences to
+    // practise, and a chant with nothing to practise or put in order.
+    const QString sing = u"PQ Unit 5 Songs/original/Lesson 1"_s;
+    const QString chant = u"PQ Unit 5 Songs/original/Lesson 2"_s;
+    EXPECT_EQ(practiceSentences.value(sing, -1), 3);
+    EXPECT_EQ(practiceSentences.value(chant, -1), 0);
+    EXPECT_EQ(withoutOrderSentences, QStringList { chant });
 }
 
 // The point-reading books of every edition, page by page as the window loads them: each page's

@@ -36,18 +36,18 @@ TEST(DecodeLessonTimingFile, EveryEncodingAndLineEndGivesTheSameLines)
         { "UTF-16 BE", "\xFE\xFF", QStringEncoder::Utf16BE },
     };
     for (const auto& e : encodings) {
-        for (const QString& lineEnd : { u"\r\n"_s, u"\n"_s }) {
+        for (const QString& lineEnd : { u"\r\n"_s, u"\n"_s, u"\r"_s }) {
             for (const bool finalLineEnd : { false, true }) {
                 QStringEncoder encoder(e.encoding);
                 const QByteArray bytes = e.bom + QByteArray(encoder.encode(test::StoredLines(kLines, lineEnd, finalLineEnd)));
                 EXPECT_EQ(DecodeLessonTimingFile(bytes), kLines)
-                    << e.name << (lineEnd.size() == 2 ? " CR LF" : " LF") << (finalLineEnd ? " final" : "");
+                    << e.name << " " << lineEnd.toLatin1().toHex().constData() << (finalLineEnd ? " final" : "");
             }
         }
     }
 }
 
-TEST(DecodeLessonTimingFile, StrayLineEndsAndBrokenBytes)
+TEST(DecodeLessonTimingFile, MixedLineEndsAndBrokenBytes)
 {
     const QString ab = EncodeStoredText(u"ab"_s);
     const struct {
@@ -57,8 +57,9 @@ TEST(DecodeLessonTimingFile, StrayLineEndsAndBrokenBytes)
         { QByteArray(), {} },
         { "\n\n", { u""_s, u""_s } },
         { "\r\n", { u""_s } },
-        { "\r", { u""_s } }, // a lone CR is no line end, and no Base64 either
-        { ab.toLatin1() + "\r\r\n" + ab.toLatin1(), { u"ab"_s, u"ab"_s } },
+        { "\r", { u""_s } },
+        { ab.toLatin1() + "\r\r\n" + ab.toLatin1(), { u"ab"_s, u""_s, u"ab"_s } }, // CR, then CR LF
+        { ab.toLatin1() + "\n\r" + ab.toLatin1() + "\r", { u"ab"_s, u""_s, u"ab"_s } },
     };
     for (const auto& c : cases)
         EXPECT_EQ(DecodeLessonTimingFile(c.bytes), c.lines) << c.bytes.toHex().constData();
@@ -78,7 +79,9 @@ TEST(ReadLessonTimingFile, ReadsTheFileAndReportsOneThatCannotBeRead)
             ReadLessonTimingFile(unreadable);
             ADD_FAILURE() << "no error for " << unreadable.toStdString();
         } catch (const AppError& error) {
-            EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(unreadable))) << error.what();
+            // The pupil reads Chinese without paths; the log gets the path and the reason.
+            EXPECT_EQ(error.message(), u"无法读取课文文件，请重新安装软件，或联系客服。"_s);
+            EXPECT_TRUE(error.details().contains(unreadable)) << error.what();
         }
     }
 }

@@ -1,9 +1,7 @@
+#include "audio/fake_audio_engine.h"
+#include "audio/tests/sound_fixtures.h"
 #include "lessons/span_player.h"
 #include "lessons/tests/compressed_fixture.h"
-
-#include "audio/tests/sound_fixtures.h"
-
-#include "audio/fake_audio_engine.h"
 
 #include <QTemporaryDir>
 
@@ -19,7 +17,8 @@ namespace {
 // The fake engine reads every sound as 44100 Hz stereo: 176400 bytes a second.
 constexpr qint64 kBytesPerSecond = 176400;
 
-class SpanPlayerTest : public ::testing::Test {
+class SpanPlayerTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -34,24 +33,23 @@ protected:
     QString notZlib = dir.filePath(u"plain.mp3"_s);
     FakeAudioEngine engine;
     SharedSoundBuffer sound;
-    SpanPlayer player{engine, sound};
+    SpanPlayer player { engine, sound };
 };
 
 TEST_F(SpanPlayerTest, PlaysOnlyPlayableSpans)
 {
-    const struct {
+    const struct
+    {
         double start;
         double end;
         bool plays;
         qint64 fStart;
         qint64 fEnd;
     } cases[] = {
-        {0.0, 0.0, false, 0, 0},
-        {5.0, 4.0, false, 0, 0},
-        {3.2, 0.0, true, 564480, 0}, // to the end of the sound
-        {0.0, 2.5, true, 0, 441000},
-        {1.0, 2.0, true, kBytesPerSecond, 2 * kBytesPerSecond},
-        {12.0, 13.0, false, 0, 0}, // the fake's sounds last 10 s
+        { 0.0, 0.0, false, 0, 0 }, { 5.0, 4.0, false, 0, 0 },
+        { 3.2, 0.0, true, 564480, 0 }, // to the end of the sound
+        { 0.0, 2.5, true, 0, 441000 }, { 1.0, 2.0, true, kBytesPerSecond, 2 * kBytesPerSecond },
+        { 12.0, 13.0, false, 0, 0 }, // the fake's sounds last 10 s
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.start << ".." << c.end);
@@ -66,6 +64,23 @@ TEST_F(SpanPlayerTest, PlaysOnlyPlayableSpans)
             EXPECT_EQ(engine.position(player.FHandle), c.fStart);
         }
     }
+}
+
+TEST_F(SpanPlayerTest, PlayToEndPlaysTheWholeSoundFromZeroAndNeverStopsByPoll)
+{
+    ASSERT_FALSE(PlaySpan(player, lesson1, 0.0, 0.0));
+    ASSERT_TRUE(PlayToEnd(player, lesson1, 0.0));
+    EXPECT_EQ(engine.state(player.FHandle), ChannelState::Playing);
+    EXPECT_EQ(engine.position(player.FHandle), 0);
+    EXPECT_EQ(player.FEnd, 0);
+    engine.advance(player.FHandle, 9 * kBytesPerSecond);
+    PollSpan(player);
+    EXPECT_EQ(engine.state(player.FHandle), ChannelState::Playing);
+
+    ASSERT_TRUE(PlayToEnd(player, lesson1, 3.0));
+    EXPECT_EQ(engine.position(player.FHandle), 3 * kBytesPerSecond);
+    EXPECT_FALSE(PlayToEnd(player, lesson1, -1.0));
+    EXPECT_FALSE(PlayToEnd(player, dir.filePath(u"missing.mp3"_s), 0.0));
 }
 
 TEST_F(SpanPlayerTest, PollStopsAtTheEndOfTheSpan)
@@ -117,7 +132,8 @@ TEST_F(SpanPlayerTest, NextSpanOfTheSameSoundReusesTheStream)
     ASSERT_TRUE(PlaySpan(player, lesson1, 4.0, 5.0));
     EXPECT_EQ(player.FHandle, first);
     EXPECT_EQ(sound.inflateCount(), 1);
-    const QStringList expected{u"stop 100"_s, u"rate 100 44100"_s, u"position 100 705600"_s, u"play 100"_s};
+    const QStringList expected { u"stop 100"_s, u"rate 100 44100"_s, u"position 100 705600"_s,
+        u"play 100"_s };
     EXPECT_EQ(engine.log(), expected);
 
     ASSERT_TRUE(PlaySpan(player, lesson2, 1.0, 2.0));
@@ -137,7 +153,8 @@ TEST_F(SpanPlayerTest, SpeedFactorAppliesToTheNativeRateOfEverySpan)
     ASSERT_TRUE(PlaySpan(player, lesson1, 1.0, 2.0, 1.21f));
     EXPECT_FLOAT_EQ(engine.sampleRate(player.FHandle), 44100.0f * 1.21f);
     ASSERT_TRUE(PlaySpan(player, lesson1, 2.0, 3.0, 1.21f));
-    EXPECT_FLOAT_EQ(engine.sampleRate(player.FHandle), 44100.0f * 1.21f) << "not compounded on a reused stream";
+    EXPECT_FLOAT_EQ(engine.sampleRate(player.FHandle), 44100.0f * 1.21f)
+        << "not compounded on a reused stream";
     ASSERT_TRUE(PlaySpan(player, lesson1, 2.0, 3.0));
     EXPECT_FLOAT_EQ(engine.sampleRate(player.FHandle), 44100.0f);
 }

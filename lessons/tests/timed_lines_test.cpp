@@ -37,7 +37,13 @@ TEST(ParseLessonTime, UnreadableTimesAreErrors)
 {
     for (const QString& text : { u""_s, u"12.35"_s, u":5"_s, u"1:"_s, u"a:1"_s, u"1:x"_s, u"1:2:3"_s,
              u"1.5:2"_s, u"0:nan"_s, u"0:inf"_s, u"0:12,35"_s }) {
-        EXPECT_THROW(ParseLessonTime(text), AppError) << text.toStdString();
+        try {
+            ParseLessonTime(text);
+            ADD_FAILURE() << "no error for " << text.toStdString();
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.message(), u"课文文件中有无法识别的时间，请重新安装软件，或联系客服。"_s);
+            EXPECT_TRUE(error.details().contains(text)) << error.what();
+        }
     }
 }
 
@@ -64,13 +70,16 @@ TEST(SectionRanges, FollowTheHeaderOfTheEdition)
         { "close below 3 is the whole file", u"P"_s, u"2,9,14"_s, 20,
             { { u"首　页"_s, 1, 20, true }, { u"课文 A"_s, 2, 8, false }, { u"课文 B"_s, 9, 13, false },
                 { u"课文 C"_s, 14, 19, false } } },
-        { "header past the end is clipped", u"P"_s, u"5,9,40"_s, 20,
-            { { u"首　页"_s, 2, 4, false }, { u"课文 A"_s, 5, 8, false }, { u"课文 B"_s, 9, 20, false },
+        { "header past the end is clipped, the end mark stays no sentence", u"P"_s, u"5,9,40"_s, 20,
+            { { u"首　页"_s, 2, 4, false }, { u"课文 A"_s, 5, 8, false }, { u"课文 B"_s, 9, 19, false },
                 { u"课文 C"_s, 40, 19, false } } },
+        { "every section past the end", u"P"_s, u"30,40,50"_s, 6,
+            { { u"首　页"_s, 2, 5, false }, { u"课文 A"_s, 30, 5, false }, { u"课文 B"_s, 40, 5, false },
+                { u"课文 C"_s, 50, 5, false } } },
         { "W units", u"NW"_s, u"8"_s, 12,
             { { u"Unit 1 (第1单元)"_s, 2, 7, false }, { u"Unit 2 (第2单元)"_s, 8, 11, false } } },
         { "W with a file of two lines", u"W"_s, u"5"_s, 2,
-            { { u"Unit 1 (第1单元)"_s, 2, 2, false }, { u"Unit 2 (第2单元)"_s, 1, 2, true } } },
+            { { u"Unit 1 (第1单元)"_s, 2, 1, false }, { u"Unit 2 (第2单元)"_s, 1, 2, true } } },
         { "other editions have no header", u"XP"_s, u"[0:01.00]Hello.＠你好。"_s, 6, { { {}, 1, 6, true } } },
         { "P header not integers", u"P"_s, u"5,x,14"_s, 20, { { {}, 1, 20, true } } },
         { "P header of two numbers", u"P"_s, u"5,9"_s, 20, { { {}, 1, 20, true } } },

@@ -201,6 +201,36 @@ TEST(ChoiceDrawTest, ChoiceDrawOffersWhatThePoolHasAndAlwaysEnds)
     }
 }
 
+TEST(ChoiceDrawTest, FullDrawFailsWithoutThreeOtherTextsAndDrawsNothingThen)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList pool;
+        bool drawn;
+    };
+    const Case cases[] = {
+        { "three others", { u"a"_s, u"b"_s, u"c"_s, u"x"_s }, true },
+        { "three others among repeats", { u"a"_s, u"a"_s, u"b"_s, u"b"_s, u"c"_s }, true },
+        { "two others and the answer twice", { u"x"_s, u"x"_s, u"a"_s, u"b"_s }, false },
+        { "two others", { u"a"_s, u"b"_s, u"a"_s }, false },
+        { "only the answer", { u"x"_s }, false },
+        { "empty pool", {}, false },
+    };
+    for (const Case& c : cases) {
+        Random random(3);
+        Random untouched(3);
+        const std::optional<ChoiceQuestion> question = DrawFullChoiceQuestion(u"x"_s, c.pool, random);
+        ASSERT_EQ(question.has_value(), c.drawn) << c.name;
+        if (question) {
+            EXPECT_EQ(question->options.size(), 4) << c.name;
+            EXPECT_EQ(question->options[question->correctOption], u"x"_s) << c.name;
+        } else {
+            EXPECT_EQ(random.bounded(1000), untouched.bounded(1000)) << c.name;
+        }
+    }
+}
+
 TEST(ChoiceDrawTest, RightAnswerTakesEveryPositionAndWrongOptionsComeFromThePool)
 {
     const QStringList pool { u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s };

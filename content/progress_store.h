@@ -1,0 +1,68 @@
+#pragma once
+// Where the pupil's progress is read from and written to.
+//
+// The only progress is in the volume word files under the program's Data/ folder. Where that
+// folder takes writes, progress is written there. Where it does not (a program installed for
+// everyone, a read-only medium), each user's progress goes to that user's own folder (e.g.
+// ~/.local/share/Lumoro/) under the same relative path as under Data/: a word file is copied
+// there by its first write and read from there from then on. Nothing under a read-only Data/ is
+// ever written.
+//
+// One store is made by whoever starts the program and installed once (InstallProgressStore).
+// ResolveContentPath (content_paths.h), through which every reader opens content files, then
+// finds the user's copy of a word file where there is one, so the readers need no store handed
+// to them; the writer (word_file.h) and the backup operations (word_file_backups.h) take one as
+// an optional argument and use the installed one otherwise. The store also remembers which word
+// files had their backup kept in this run.
+
+#include "content/word_file_backups.h"
+
+#include <QString>
+
+namespace lumoro {
+
+class ProgressStore
+{
+public:
+    // Reads and writes every word file where it is.
+    ProgressStore() = default;
+    // dataFolder: the program's Data/ folder; userFolder: the user's own folder for progress
+    // (UserProgressFolder()). Word files under dataFolder are written there while it and the
+    // file's folder take writes, and go to userFolder otherwise.
+    ProgressStore(const QString& dataFolder, const QString& userFolder);
+    ProgressStore(const ProgressStore&) = delete;
+    ProgressStore& operator=(const ProgressStore&) = delete;
+
+    // The file a word file is read from: the user's copy when there is one, else path. path is
+    // as found on disk (FindContentPath).
+    QString readPath(const QString& path) const;
+    // The file a change of that word file is written to: the user's copy when there is one;
+    // else path itself when the Data/ folder, the file's folder and the file take writes; else
+    // the place of the user's copy, which the write creates.
+    QString writePath(const QString& path) const;
+
+    WordFileBackups& backups() { return m_backups; }
+
+private:
+    // The place of the user's copy of path; empty when path lies outside the Data/ folder or the
+    // store has no user folder.
+    QString userCopyOf(const QString& path) const;
+
+    QString m_dataFolder; // absolute, clean, as found on disk; empty: no redirection
+    QString m_userFolder;
+    WordFileBackups m_backups;
+};
+
+// The user's own folder for progress: QStandardPaths' AppDataLocation (named after the
+// application name, e.g. ~/.local/share/Lumoro when it is "Lumoro").
+QString UserProgressFolder();
+
+// The store the program installed, or, when none is installed, one for the whole process that
+// reads and writes word files where they are. Writers that are handed no store use this one.
+ProgressStore& CurrentProgressStore();
+
+// Installs the program's store, once at start (nullptr goes back to the process's own). The store
+// must outlive every read and write of content; tests install theirs for their own duration.
+void InstallProgressStore(ProgressStore* store);
+
+} // namespace lumoro
