@@ -56,6 +56,12 @@ bool AnswerRequest(const QCommandLineParser& parser)
 
 } // namespace
 
+void NameTheProgram()
+{
+    QCoreApplication::setApplicationName(u"Lumoro"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(LUMORO_VERSION));
+}
+
 ParsedCommandLine ParseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
@@ -105,7 +111,7 @@ ContentFolder FindContentFolder(const QString& executableFolder, const QString& 
         return { beside, {} };
     const QString installed = QDir::cleanPath(beside + u"/../share/lumoro"_s);
     if (!DataFolderIn(installed).isEmpty())
-        return { installed, {} };
+        return { installed, {}, true };
     return { beside, {} };
 }
 

@@ -38,12 +38,17 @@ struct ContentFolder
 {
     QString folder; // holds Data/ (with its letter case on disk); empty when `error` is set
     QString error; // for the terminal, when --data names no content
+    bool installed = false; // the installed share/lumoro: its Data/ is never written
 };
+
+// The program's name and version, set before anything asks for the user's folders, so that the
+// log and the user's progress share one folder (~/.local/share/Lumoro).
+void NameTheProgram();
 
 // The folder that holds Data/: the one --data names (the Data folder itself or a folder holding
 // one), else the executable's folder when Data/ lies beside it, else the installed
-// ../share/lumoro. When neither exists the executable's folder is returned, so the program
-// reports the missing settings as a portable copy would.
+// ../share/lumoro (marked installed). When neither exists the executable's folder is returned,
+// so the program reports the missing settings as a portable copy would.
 ContentFolder FindContentFolder(const QString& executableFolder, const QString& dataOption);
 
 } // namespace lumoro

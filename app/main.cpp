@@ -3,6 +3,7 @@
 #include "app/activity_registry.h"
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/program_progress.h"
 #include "app/starting_audio_engine.h"
 #include "app/startup.h"
 #include "audio/openal_audio_engine.h"
@@ -13,14 +14,9 @@
 
 #include <cstdio>
 
-using namespace Qt::StringLiterals;
-
 int main(int argc, char** argv)
 {
-    // Named before anything asks for the user's folders, so that the log and the user's
-    // progress share one folder (~/.local/share/Lumoro).
-    QCoreApplication::setApplicationName(u"Lumoro"_s);
-    QCoreApplication::setApplicationVersion(QStringLiteral(LUMORO_VERSION));
+    lumoro::NameTheProgram();
     if (const std::optional<int> answered = lumoro::AnswerInformationRequest(argc, argv))
         return *answered;
 
@@ -34,6 +30,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(content.error));
         return 2;
     }
+
+    // Progress goes where this content folder allows (app/program_progress.h).
+    const std::unique_ptr<lumoro::ProgressStore> progress = lumoro::MakeProgramProgressStore(content);
+    lumoro::InstallProgressStore(progress.get());
 
     // What the pupil is spared (paths, the readers' explanations) is kept for whoever looks.
     lumoro::InstallFileLog(lumoro::DefaultLogFilePath());
@@ -54,5 +54,6 @@ int main(int argc, char** argv)
     const int result = application.exec();
     mainWindow.reset();
     application.setErrorPrompt(nullptr);
+    lumoro::InstallProgressStore(nullptr);
     return result;
 }

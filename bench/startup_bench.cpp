@@ -63,6 +63,7 @@ struct Probe
 struct Started
 {
     double readyMs = -1.0; // negative when the probe failed
+    double mainThreadCpuMs = 0; // processor time of its main thread until ready
     long long peakKiB = 0; // VmHWM, read kMemoryAfterSeconds after start (memory runs only)
     long long residentKiB = 0;
 };
@@ -80,15 +81,24 @@ long long StatusKiB(qint64 pid, const QByteArray& field)
     return 0;
 }
 
-// Starts the probe and waits for its "ready" line; with `memory`, keeps it running until
-// kMemoryAfterSeconds after its start and reads its peak and resident memory before ending it.
+// Processor time of the process's main thread so far (/proc/<pid>/schedstat), in milliseconds.
+double MainThreadCpuMs(qint64 pid)
+{
+    QFile schedstat(u"/proc/%1/schedstat"_s.arg(pid));
+    if (!schedstat.open(QIODevice::ReadOnly))
+        return 0;
+    return schedstat.readAll().split(' ').value(0).toDouble() / 1e6;
+}
+
+// Starts the probe and waits for its "ready" line, reading the processor time its main thread
+// took to get there (less disturbed by the machine's load than the time on the clock); with
+// `memory`, keeps it running until kMemoryAfterSeconds after its start and reads its peak and
+// resident memory before ending it.
 Started Start(const Probe& probe, const QProcessEnvironment& environment, bool memory)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    QStringList arguments = probe.arguments;
-    if (memory)
-        arguments.prepend(u"--linger"_s);
+    const QStringList arguments = QStringList { u"--linger"_s } + probe.arguments;
     const Clock::time_point started = Clock::now();
     process.start(probe.program, arguments);
     QByteArray output;
@@ -96,16 +106,18 @@ Started Start(const Probe& probe, const QProcessEnvironment& environment, bool m
         output += process.readAllStandardOutput();
     const Clock::time_point ready = Clock::now();
     Started result;
-    if (output.startsWith("ready"))
+    if (output.startsWith("ready")) {
         result.readyMs = std::chrono::duration<double, std::milli>(ready - started).count();
+        result.mainThreadCpuMs = MainThreadCpuMs(process.processId());
+    }
     if (memory && result.readyMs >= 0) {
         const auto until = started + std::chrono::duration<double>(kMemoryAfterSeconds);
         while (Clock::now() < until)
             QThread::msleep(20);
         result.peakKiB = StatusKiB(process.processId(), "VmHWM");
         result.residentKiB = StatusKiB(process.processId(), "VmRSS");
-        process.kill();
     }
+    process.kill();
     process.waitForFinished(30000);
     // What a probe says on the way (the offscreen platform's notes) only matters when it failed.
     if (result.readyMs < 0)
@@ -152,18 +164,23 @@ Probes ProbesFor(const QString& programFolder)
 
 struct Timings
 {
-    std::vector<double> program, view, tree, toView, toTree;
+    std::vector<double> program, view, tree, toView, toTree, cpuToView, cpuToTree;
     double median(const std::vector<double>& v) const { return Median(v); }
 };
 
 bool TimeRounds(const Probes& probes, int rounds, const QProcessEnvironment& environment, Timings& out)
 {
     for (int round = 0; round < rounds; ++round) {
-        const double p = Start(probes.program, environment, false).readyMs;
-        const double v = Start(probes.view, environment, false).readyMs;
-        const double t = Start(probes.tree, environment, false).readyMs;
+        const Started ps = Start(probes.program, environment, false);
+        const Started vs = Start(probes.view, environment, false);
+        const Started ts = Start(probes.tree, environment, false);
+        const double p = ps.readyMs, v = vs.readyMs, t = ts.readyMs;
         if (p < 0 || v < 0 || t < 0)
             return false;
+        if (vs.mainThreadCpuMs > 0 && ts.mainThreadCpuMs > 0) {
+            out.cpuToView.push_back(ps.mainThreadCpuMs / vs.mainThreadCpuMs);
+            out.cpuToTree.push_back(ps.mainThreadCpuMs / ts.mainThreadCpuMs);
+        }
         out.program.push_back(p);
         out.view.push_back(v);
         out.tree.push_back(t);
@@ -219,6 +236,10 @@ void PrintTimings(const Timings& t)
     std::printf("  ratio to the tree and QML view:       %8.2fx (median of the rounds; ratio of the medians "
                 "%.2fx)\n",
         t.median(t.toTree), t.median(t.program) / t.median(t.tree));
+    std::printf(
+        "  main thread's processor time until ready, ratio to the bare QML view %.2fx, to the tree and "
+        "QML view %.2fx\n",
+        t.median(t.cpuToView), t.median(t.cpuToTree));
 }
 
 } // namespace

@@ -20,7 +20,14 @@ struct LayoutCase
     const char* executable; // the executable's folder, under the root
     const char* dataOption; // under the root, "" for none
     const char* expected; // the content folder, under the root; nullptr: an error
+    bool installed = false;
 };
+
+// CTest lists each case by its name rather than its bytes.
+void PrintTo(const LayoutCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ContentFolderTest : public ::testing::TestWithParam<LayoutCase>
 {
@@ -45,6 +52,7 @@ TEST_P(ContentFolderTest, FindsTheFolderHoldingData)
     } else {
         EXPECT_EQ(found.folder, QDir::cleanPath(root.path() + u'/' + QString::fromUtf8(c.expected)));
         EXPECT_TRUE(found.error.isEmpty());
+        EXPECT_EQ(found.installed, c.installed);
     }
 }
 
@@ -52,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ContentFolderTest,
     ::testing::Values(LayoutCase { "portable", { u"app/Data/systxt"_s }, "app", "", "app" },
         LayoutCase { "portable_made_on_windows", { u"app/DATA/systxt"_s }, "app", "", "app" },
         LayoutCase { "installed", { u"usr/bin"_s, u"usr/share/lumoro/Data/systxt"_s }, "usr/bin", "",
-            "usr/share/lumoro" },
+            "usr/share/lumoro", true },
         // A copy beside the program is the pupil's own, even where an installed one exists.
         LayoutCase { "portable_before_installed",
             { u"usr/bin/Data/systxt"_s, u"usr/share/lumoro/Data/systxt"_s }, "usr/bin", "", "usr/bin" },

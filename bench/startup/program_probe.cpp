@@ -3,6 +3,7 @@
 // selected ("failed" when it is not), then ends (with --linger it stays until it is ended).
 #include "app/activity_registry.h"
 #include "app/application.h"
+#include "app/program_progress.h"
 #include "app/starting_audio_engine.h"
 #include "app/startup.h"
 #include "audio/openal_audio_engine.h"
@@ -29,6 +30,10 @@ int main(int argc, char** argv)
     lumoro::EventLoopPause pause;
     const lumoro::Services services { prompt, audio, random, pause };
 
+    lumoro::NameTheProgram();
+    const std::unique_ptr<lumoro::ProgressStore> progress
+        = lumoro::MakeProgramProgressStore({ arguments.at(1), {}, false });
+    lumoro::InstallProgressStore(progress.get());
     auto window = lumoro::StartProgram(services, arguments.at(1), lumoro::ProgramActivities());
     FirstPaint painted(
         window->tv_mulu->viewport(),
@@ -40,5 +45,6 @@ int main(int argc, char** argv)
     const int result = application.exec();
     window.reset();
     application.setErrorPrompt(nullptr);
+    lumoro::InstallProgressStore(nullptr);
     return result;
 }
