@@ -1,7 +1,7 @@
 // Loading an edition, the table of contents and the selection of a lesson.
-#include "app/course_tree_view.h"
 #include "app/main_window.h"
 #include "services/prompt.h"
+#include "widgets/course_tree_view.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,7 +3,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygonF>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -52,14 +51,6 @@ void Strokes(QPainter& p, const QPainterPath& path, QColor color, qreal width)
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
     p.restore();
-}
-
-QPainterPath ClosedShape(std::initializer_list<QPointF> corners)
-{
-    QPainterPath shape;
-    shape.addPolygon(QPolygonF(QList<QPointF>(corners)));
-    shape.closeSubpath();
-    return shape;
 }
 
 QPainterPath LetterA(const QRectF& box)
@@ -348,8 +339,6 @@ void ExitDoor(QPainter& p)
     p.drawLine(QPointF(46, 42), QPointF(56, 32));
 }
 
-QIcon DrawTreePicture(int index);
-
 } // namespace
 
 QPixmap DrawToolBarIcon(ToolIcon icon)
@@ -399,49 +388,6 @@ QPixmap DrawToolBarIcon(ToolIcon icon)
         paint(p);
     });
 }
-
-QIcon TreePicture(int index)
-{
-    return DrawTreePicture(std::clamp(index, 0, 2));
-}
-
-namespace {
-
-QIcon DrawTreePicture(int index)
-{
-    return QIcon(Draw(32, 32, [index](QPainter& p) {
-        p.scale(0.5, 0.5);
-        switch (index) {
-        case 0: {
-            p.setPen(Outline(QColor(0x1a, 0x23, 0x7e), 3));
-            p.setBrush(Glossy(QColor(0x7f, 0x9c, 0xf5), QColor(0x30, 0x3f, 0x9f), QRectF(12, 4, 42, 56)));
-            p.drawRoundedRect(QRectF(12, 4, 42, 56), 5, 5);
-            p.setBrush(QColor(0xff, 0xf8, 0xe1));
-            p.drawRect(QRectF(20, 14, 26, 14));
-            p.setPen(Outline(QColor(0xff, 0xd5, 0x4f), 5));
-            p.drawLine(QPointF(16, 4), QPointF(16, 60));
-            break;
-        }
-        case 1: {
-            p.setPen(Outline(QColor(0xe6, 0x51, 0x00), 3));
-            p.setBrush(Glossy(QColor(0xff, 0xe0, 0x82), QColor(0xff, 0xa7, 0x26), QRectF(4, 12, 56, 44)));
-            p.drawPath(ClosedShape({ { 4, 16 }, { 24, 16 }, { 30, 22 }, { 60, 22 }, { 60, 54 }, { 4, 54 } }));
-            break;
-        }
-        default: {
-            p.setPen(Outline(QColor(0x2e, 0x7d, 0x32), 3));
-            p.setBrush(Qt::white);
-            p.drawPath(ClosedShape({ { 12, 4 }, { 42, 4 }, { 54, 16 }, { 54, 60 }, { 12, 60 } }));
-            p.setPen(Outline(QColor(0x66, 0xbb, 0x6a), 3));
-            for (int y = 24; y <= 48; y += 8)
-                p.drawLine(QPointF(20, y), QPointF(46, y));
-            break;
-        }
-        }
-    }));
-}
-
-} // namespace
 
 QPixmap NoWordsPicture()
 {

@@ -1,7 +1,8 @@
 #pragma once
-// The pictures the main window draws for itself: tool bar icons, the three pictures of the table
-// of contents, the "no words" picture and the tick and cross that the sentence practice copies.
-// Drawn with QPainter so that they stay sharp at any scale and need no image files.
+// The pictures the main window draws for itself: tool bar icons, the "no words" picture and the
+// tick and cross that the sentence practice copies. Drawn with QPainter so that they stay sharp
+// at any scale and need no image files. (The table of contents draws its own node pictures,
+// widgets/course_tree_view.h, as the word table shows the same tree.)
 
 #include <QIcon>
 #include <QPixmap>
@@ -30,9 +31,6 @@ inline constexpr int kToolIconCount = int(ToolIcon::Exit) + 1;
 QIcon ToolBarIcon(ToolIcon icon);
 // Draws the icon, 40 x 40 pixels.
 QPixmap DrawToolBarIcon(ToolIcon icon);
-
-// Index 0: a volume (closed book), 1: a unit (folder), 2: a lesson (page).
-QIcon TreePicture(int index);
 
 QPixmap NoWordsPicture();
 QPixmap TickPicture();

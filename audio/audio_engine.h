@@ -22,9 +22,23 @@ using AudioChannel = quint32;
 
 enum class ChannelState { Stopped = 0, Playing = 1, Paused = 3 };
 
-enum class RecordInputKind { Unknown, Microphone, LineIn, Other };
+// What a recording input is; the numbers are the kinds sound cards report (0: they did not say).
+enum class RecordInputKind {
+    Unknown = 0,
+    Digital = 1,
+    LineIn = 2,
+    Microphone = 3,
+    Synthesizer = 4,
+    CompactDisc = 5,
+    Telephone = 6,
+    PcSpeaker = 7,
+    Wave = 8, // what the card plays, recorded back ("stereo mix")
+    Auxiliary = 9,
+    Analog = 10,
+};
 
-struct RecordInput {
+struct RecordInput
+{
     QString name;
     bool enabled = true;
     RecordInputKind kind = RecordInputKind::Unknown;
@@ -35,7 +49,8 @@ struct RecordInput {
 // Return false to stop recording.
 using RecordCallback = std::function<bool(const qint16* samples, int frameCount)>;
 
-class AudioEngine {
+class AudioEngine
+{
 public:
     virtual ~AudioEngine() = default;
 

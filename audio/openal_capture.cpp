@@ -2,7 +2,6 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -33,9 +32,9 @@ RecordInputKind RecordInputKindFromName(const QString& name)
     const QString n = name.toLower();
     if (n.contains(u"line"_s) || n.contains(u"线路"_s))
         return RecordInputKind::LineIn;
-    for (const QString& other : {u"monitor of"_s, u"loopback"_s, u"stereo mix"_s, u"what u hear"_s}) {
+    for (const QString& other : { u"monitor of"_s, u"loopback"_s, u"stereo mix"_s, u"what u hear"_s }) {
         if (n.contains(other))
-            return RecordInputKind::Other;
+            return RecordInputKind::Wave;
     }
     return RecordInputKind::Microphone;
 }
@@ -54,7 +53,8 @@ OpenAlCapture::OpenAlCapture()
     m_deviceNames = DeviceList(alcGetString(nullptr, ALC_CAPTURE_DEVICE_SPECIFIER));
     if (m_deviceNames.isEmpty())
         return;
-    const QString defaultName = QString::fromUtf8(alcGetString(nullptr, ALC_CAPTURE_DEFAULT_DEVICE_SPECIFIER));
+    const QString defaultName
+        = QString::fromUtf8(alcGetString(nullptr, ALC_CAPTURE_DEFAULT_DEVICE_SPECIFIER));
     for (const QString& name : std::as_const(m_deviceNames)) {
         RecordInput input;
         input.name = name;
@@ -65,13 +65,17 @@ OpenAlCapture::OpenAlCapture()
     if (std::none_of(m_inputs.cbegin(), m_inputs.cend(), [](const RecordInput& i) { return i.enabled; }))
         m_inputs.first().enabled = true;
 
-    if (ALCdevice* probe = alcCaptureOpenDevice(nullptr, kRecordRate, AL_FORMAT_STEREO16, kCaptureBufferFrames)) {
+    if (ALCdevice* probe
+        = alcCaptureOpenDevice(nullptr, kRecordRate, AL_FORMAT_STEREO16, kCaptureBufferFrames)) {
         alcCaptureCloseDevice(probe);
         m_available = true;
     }
 }
 
-OpenAlCapture::~OpenAlCapture() { stop(); }
+OpenAlCapture::~OpenAlCapture()
+{
+    stop();
+}
 
 bool OpenAlCapture::setEnabled(int index, bool enabled)
 {
@@ -86,7 +90,8 @@ bool OpenAlCapture::setLevel(int index, float level)
     if (index < 0 || index >= m_inputs.size() || !std::isfinite(level))
         return false;
     m_inputs[index].level = std::clamp(level, 0.0f, 1.0f);
-    const auto active = std::find_if(m_inputs.cbegin(), m_inputs.cend(), [](const RecordInput& i) { return i.enabled; });
+    const auto active
+        = std::find_if(m_inputs.cbegin(), m_inputs.cend(), [](const RecordInput& i) { return i.enabled; });
     if (active - m_inputs.cbegin() == index)
         m_level = m_inputs[index].level;
     return true;
@@ -98,11 +103,12 @@ bool OpenAlCapture::start(RecordCallback callback)
         return false;
     if (m_thread.joinable())
         m_thread.join(); // the last recording ended from its callback
-    const auto input = std::find_if(m_inputs.cbegin(), m_inputs.cend(), [](const RecordInput& i) { return i.enabled; });
+    const auto input
+        = std::find_if(m_inputs.cbegin(), m_inputs.cend(), [](const RecordInput& i) { return i.enabled; });
     if (input == m_inputs.cend())
         return false;
-    ALCdevice* device = alcCaptureOpenDevice(input->name.toUtf8().constData(), kRecordRate, AL_FORMAT_STEREO16,
-                                             kCaptureBufferFrames);
+    ALCdevice* device = alcCaptureOpenDevice(
+        input->name.toUtf8().constData(), kRecordRate, AL_FORMAT_STEREO16, kCaptureBufferFrames);
     if (!device)
         return false;
     alcCaptureStart(device);

@@ -4,6 +4,13 @@ if(LUMORO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(LUMORO_SANITIZE_THREAD)
+    if(LUMORO_SANITIZE)
+        message(FATAL_ERROR "ThreadSanitizer cannot be combined with AddressSanitizer")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
 
 # Fuzzing (clang only): all code is instrumented for libFuzzer's coverage and checked by the
 # sanitizers; only the fuzz targets link libFuzzer's main (lumoro_add_fuzz_target in fuzz/).

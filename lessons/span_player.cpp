@@ -30,18 +30,10 @@ void OpenStream(SpanPlayer& player)
     player.FBaseRate = player.engine.sampleRate(player.FHandle);
 }
 
-// PlaySpan, with the decision whether the span is playable already taken.
-bool StartSpan(
-    SpanPlayer& player, const QString& path, double start, double end, float speedFactor, bool playable)
+// Seeks the open stream to the span and plays it, arming the poll that stops it at its end; the
+// decision whether the span is playable is already taken.
+bool StartOpenSpan(SpanPlayer& player, double start, double end, bool playable)
 {
-    if (!QFileInfo(path).isFile())
-        return false;
-    player.engine.stop(player.FHandle);
-    player.FTimer.stop();
-    LoadCompressedSound(player.sound, path);
-    OpenStream(player);
-    if (speedFactor != 1.0f)
-        player.engine.setSampleRate(player.FHandle, player.engine.sampleRate(player.FHandle) * speedFactor);
     if (player.FHandle == 0 || !playable)
         return false;
 
@@ -57,6 +49,21 @@ bool StartSpan(
     if (player.FStopFlag)
         player.FTimer.start();
     return true;
+}
+
+// A span of the compressed lesson sound at `path`, through the shared buffer.
+bool StartSpan(
+    SpanPlayer& player, const QString& path, double start, double end, float speedFactor, bool playable)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    player.engine.stop(player.FHandle);
+    player.FTimer.stop();
+    LoadCompressedSound(player.sound, path);
+    OpenStream(player);
+    if (speedFactor != 1.0f)
+        player.engine.setSampleRate(player.FHandle, player.engine.sampleRate(player.FHandle) * speedFactor);
+    return StartOpenSpan(player, start, end, playable);
 }
 
 } // namespace
@@ -82,6 +89,17 @@ bool PlaySpan(SpanPlayer& player, const QString& path, double start, double end,
 bool PlayToEnd(SpanPlayer& player, const QString& path, double start)
 {
     return StartSpan(player, path, start, 0, 1.0f, start >= 0);
+}
+
+bool PlayFileSpan(SpanPlayer& player, const QString& path, double start, double end)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    StopSpan(player);
+    player.engine.freeChannel(player.FHandle);
+    player.FSound.reset();
+    player.FHandle = player.engine.createFileStream(path);
+    return StartOpenSpan(player, start, end, SpanIsPlayable(start, end));
 }
 
 void PollSpan(SpanPlayer& player)

@@ -51,6 +51,11 @@ bool PlaySpan(SpanPlayer& player, const QString& path, double start, double end,
 // PlaySpan would refuse the span 0..0. False as for PlaySpan.
 bool PlayToEnd(SpanPlayer& player, const QString& path, double start);
 
+// Plays `start`..`end` seconds of an ordinary sound file (no compression layer, no speed factor),
+// such as the example sentences of the words, by the rules of PlaySpan. The player's buffer is
+// not used; a new stream is opened on the file for each span.
+bool PlayFileSpan(SpanPlayer& player, const QString& path, double start, double end);
+
 // One tick of FTimer: at or past the span's end the stream and the timer stop. A span that
 // plays to the end of the sound is never stopped here.
 void PollSpan(SpanPlayer& player);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs the
-# whole test suite, then runs every fuzz target for 60 s (scripts/fuzz.sh). Needs no display and no
-# sound card.
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs the
+# whole test suite; then builds the sound layer under ThreadSanitizer and runs its tests (the
+# recorder's capture thread against the window thread), and runs every fuzz target for 60 s
+# (scripts/fuzz.sh). Needs no display and no sound card.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -12,4 +13,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+cmake --preset tsan
+cmake --build --preset tsan
+ctest --preset tsan
 bash scripts/fuzz.sh 60

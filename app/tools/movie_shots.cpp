@@ -1,6 +1,8 @@
 // Takes pictures of every movie in a real round: the program's main window on the content beside
 // it (the demo edition), at the smallest window size and maximised, with the games driven by their
-// own commands and timers. Run it on a display (Xvfb will do):
+// own commands and timers; and the windows with movies of their own (the training with its wrong
+// words, the letters, the phonetic symbols) as their menu items open them. Run it on a display
+// (Xvfb will do):
 //   xvfb-run -a -s '-screen 0 1366x768x24' build/<preset>/bin/lumoro_movie_shots <out folder>
 // Sounds are not played (a silent engine). The rounds count answers in the word files as real ones
 // do; the files are put back as they were when the pictures are taken.
@@ -17,6 +19,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QJSValue>
+#include <QQuickItem>
 #include <QScreen>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -58,6 +62,35 @@ QString Option(Tfrm_Main& main, bool fillIn, bool right)
             return name;
     }
     return {};
+}
+
+// A window the program shows on its own (not inside the main window), by its object name.
+QWidget* ShownWindow(const QString& name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+lumoro::MoviePlayer* MovieOf(QWidget* window)
+{
+    return window->findChild<lumoro::MoviePlayer*>(u"flashbg"_s);
+}
+
+void ClickIn(lumoro::MoviePlayer* movie, const QString& name)
+{
+    if (QObject* control = movie->findControl(name))
+        QMetaObject::invokeMethod(control, "click");
+    else
+        std::fprintf(stderr, "no control %s\n", qPrintable(name));
+}
+
+QVariant MovieValue(lumoro::MoviePlayer* movie, const char* name)
+{
+    const QVariant value = movie->movieRoot()->property(name);
+    return value.canConvert<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
 }
 
 // The word files of every edition under Data/, with their bytes.
@@ -166,6 +199,95 @@ int main(int argc, char** argv)
         main->flashbgHandleFSCommand(u"study_tingyin"_s, {});
         Wait(700);
         playChoice(u"regty"_s + suffix, false);
+    }
+    for (const auto& size : sizes) {
+        const QString suffix = u"-"_s + size.name;
+        const auto place = [&](QWidget* window) {
+            if (size.maximised) {
+                window->showMaximized();
+                window->setGeometry(window->screen()->availableGeometry());
+            } else {
+                window->showNormal();
+                window->resize(860, 600);
+            }
+            Wait(400);
+        };
+        const auto shootWindow = [&](QWidget* window, const QString& name) {
+            Wait(300);
+            const QString file = out + u"/"_s + name + u".png"_s;
+            window->grab().save(file);
+            std::printf("%s\n", qPrintable(file));
+        };
+
+        // A training round: each kind of question before and after a wrong answer, the score and
+        // the wrong words.
+        main->N14Click(main->pop_ceshiItems[0]);
+        if (QWidget* training = ShownWindow(u"frm_zhxl"_s)) {
+            place(training);
+            lumoro::MoviePlayer* movie = MovieOf(training);
+            shootWindow(training, u"dhrz-start"_s + suffix);
+            ClickIn(movie, u"btnstart"_s);
+            QStringList shown;
+            while (MovieValue(movie, "page").toString() == u"question"_s) {
+                const QString kind = MovieValue(movie, "questionKind").toString();
+                const bool first = !shown.contains(kind);
+                if (first)
+                    shootWindow(training, u"dhrz-"_s + kind + suffix);
+                if (kind == u"spell"_s) {
+                    // The tiles in their shuffled order never spell the word.
+                    const int tiles = int(MovieValue(movie, "questionTiles").toStringList().size());
+                    for (int tile = 1; tile <= tiles; ++tile) {
+                        ClickIn(movie, u"tile_"_s + QString::number(tile));
+                        if (first && tile == 2)
+                            shootWindow(training, u"dhrz-spelling"_s + suffix);
+                    }
+                    ClickIn(movie, u"btncheck"_s);
+                } else {
+                    const int right = MovieValue(movie, "rightOption").toInt();
+                    ClickIn(movie, u"opt_"_s + QString::number(first ? (right + 1) % 4 + 1 : right + 1));
+                }
+                if (first)
+                    shootWindow(training, u"dhrz-"_s + kind + u"-answered"_s + suffix);
+                shown.append(kind);
+                ClickIn(movie, u"btnnext"_s);
+                QCoreApplication::processEvents();
+            }
+            Wait(900); // the score counts up
+            shootWindow(training, u"dhrz-score"_s + suffix);
+            ClickIn(movie, u"btncuoci"_s);
+            Wait(200);
+            if (QWidget* wrongWords = ShownWindow(u"frmcuoci"_s)) {
+                shootWindow(wrongWords, u"cuoci"_s + suffix);
+                wrongWords->close();
+            }
+            training->close();
+            Wait(200);
+        }
+
+        // The letters, one chosen; the symbols of each group, one chosen.
+        main->MenuItem26Click(main->MenuItem26);
+        if (QWidget* letters = ShownWindow(u"frmyinbiao"_s)) {
+            place(letters);
+            shootWindow(letters, u"zm"_s + suffix);
+            ClickIn(MovieOf(letters), u"letter_k"_s);
+            shootWindow(letters, u"zm-k"_s + suffix);
+            letters->close();
+            Wait(200);
+        }
+        main->MenuItem26Click(main->N6);
+        if (QWidget* symbols = ShownWindow(u"frmyinbiao"_s)) {
+            place(symbols);
+            lumoro::MoviePlayer* movie = MovieOf(symbols);
+            ClickIn(movie, u"yb_ae"_s);
+            shootWindow(symbols, u"yb-monophthongs"_s + suffix);
+            ClickIn(movie, u"tab_diphthongs"_s);
+            shootWindow(symbols, u"yb-diphthongs"_s + suffix);
+            ClickIn(movie, u"tab_consonants"_s);
+            ClickIn(movie, u"yb_th"_s);
+            shootWindow(symbols, u"yb-consonants"_s + suffix);
+            symbols->close();
+            Wait(200);
+        }
     }
     main.reset();
     for (const auto& [path, bytes] : wordFiles) {

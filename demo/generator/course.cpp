@@ -287,6 +287,7 @@ Course LoadCourse(const QString& courseDir)
 {
     const QJsonObject root = readJsonObject(QDir(courseDir).filePath(u"editions.json"_s));
     Course course;
+    course.alphabetSounds = root.value(u"alphabetSounds"_s).toBool();
     for (const QJsonValue& value : root.value(u"folders"_s).toArray())
         course.folders.append(readFolder(value.toObject(), courseDir));
     const QJsonArray chooser = root.value(u"chooser"_s).toArray();

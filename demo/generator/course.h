@@ -128,6 +128,8 @@ struct Course
 {
     QList<Folder> folders;
     QList<ChooserEntry> chooser;
+    // The sounds of the letters and phonetic symbols movies ("alphabetSounds" in editions.json).
+    bool alphabetSounds = false;
 
     const Folder& folder(const QString& code) const;
 };

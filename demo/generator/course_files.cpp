@@ -142,15 +142,13 @@ QByteArray WordBookBytes(
     root.append_attribute("ordinal") = volume.ordinal;
     setAttribute(root, "volume", volume.caption);
     for (qsizetype u = 0; u < volume.units.size(); ++u) {
-        pugi::xml_node unitNode = root.append_child("unit");
-        setAttribute(unitNode, "caption", volume.units[u].caption);
         for (qsizetype l = 0; l < volume.units[u].lessons.size(); ++l) {
             const Lesson& lesson = volume.units[u].lessons[l];
-            pugi::xml_node lessonNode = unitNode.append_child("lesson");
-            setAttribute(lessonNode, "caption", lesson.caption);
-            setAttribute(lessonNode, "tag", LessonTagFor(int(u + 1), int(l + 1)));
             for (const Word& word : lesson.words) {
-                pugi::xml_node node = lessonNode.append_child("word");
+                pugi::xml_node node = root.append_child("word");
+                setAttribute(node, "unit", volume.units[u].caption);
+                setAttribute(node, "lesson", lesson.caption);
+                setAttribute(node, "tag", LessonTagFor(int(u + 1), int(l + 1)));
                 setAttribute(node, "English", word.english);
                 setAttribute(node, "Chinese", word.chinese);
                 setAttribute(node, "yinbiao", word.yinbiao);

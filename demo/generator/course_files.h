@@ -36,15 +36,18 @@ using SentenceSpanLookup = std::function<QString(const Word& word, const Example
 // the program reads present (empty where there is no value), practice counters empty.
 QByteArray WordFileBytes(const Volume& volume, const SentenceSpanLookup& spanOf);
 
-// Data/<code>/xml/Wbook<N>.xml, the training movie's word book. Plain UTF-8 texts (no Base64):
+// Data/<code>/xml/Wbook<N>.xml, the word book of the training movie (dhrz.txt), which reads it
+// with the runtime object's readXmlRecords: one <word> element per word of the volume, directly in
+// the document element, in course order; a word of two lessons appears twice. Plain UTF-8 texts
+// (no Base64):
 //   <wbook edition="PQ" ordinal="1" volume="三年级上册">
-//     <unit caption="Unit 1 Hello">
-//       <lesson caption="Lesson 1" tag="lesson101">
-//         <word English="pen" Chinese="钢笔" yinbiao="/pen/" info="(n.名词)"
-//               sound="cGVu.mp3" meaningSound="6ZKi56yU.mp3" picture="picture/pen.png"/>
-// sound and meaningSound are file names in the edition's sound folder (the "strpath" the movie is
-// given), picture is relative to Data/ and empty when the word has none. Pictures are shared by
-// all editions: hasPicture tells whether any edition gives the English word one.
+//     <word unit="Unit 1 Hello" lesson="Lesson 1" tag="lesson101" English="pen" Chinese="钢笔"
+//           yinbiao="/pen/" info="(n.名词)" sound="cGVu.mp3" meaningSound="6ZKi56yU.mp3"
+//           picture="picture/pen.png"/>
+// unit and lesson are the captions of the course tree, tag the lesson's tag in the volume word
+// file. sound and meaningSound are file names in the edition's sound folder (the "strpath" the
+// movie is given), picture is relative to Data/ and empty when the word has none. Pictures are
+// shared by all editions: hasPicture tells whether any edition gives the English word one.
 QByteArray WordBookBytes(
     const Folder& folder, const Volume& volume, const std::function<bool(const QString&)>& hasPicture);
 

@@ -2,6 +2,7 @@
 
 #include "content/course_tree.h"
 #include "content/text_codec.h"
+#include "demo/generator/alphabet_sounds.h"
 #include "demo/generator/course.h"
 #include "demo/generator/course_files.h"
 #include "demo/generator/effect_sounds.h"
@@ -103,6 +104,14 @@ private:
         return m_sounds.addSpeech(
             { SpokenEnglish(line), f.voices.speakers.value(line.speaker), f.voices.sentenceSpeed });
     }
+    QList<AlphabetSound> alphabetSounds() const
+    {
+        return m_course.alphabetSounds ? AlphabetSounds() : QList<AlphabetSound>();
+    }
+    QString alphabetSpeech(const AlphabetSound& sound)
+    {
+        return m_sounds.addSpeech({ sound.speech, QString::fromUtf16(kAlphabetVoice), kAlphabetSpeed });
+    }
 
     void registerSpeech();
     Track lessonTrack(const Folder& folder, const Lesson& lesson);
@@ -127,6 +136,8 @@ private:
 
 void Generator::registerSpeech()
 {
+    for (const AlphabetSound& sound : alphabetSounds())
+        alphabetSpeech(sound);
     for (const Folder& folder : m_course.folders) {
         for (const Volume& volume : folder.volumes) {
             QList<const Lesson*> lessons;
@@ -327,6 +338,10 @@ GeneratorReport Generator::run()
         if (effect.fileName.endsWith(u".mp3"_s))
             effectKeys.insert(effect.fileName, m_sounds.addMp3(effect.sound, kEffectKbps));
     }
+    const QList<AlphabetSound> alphabet = alphabetSounds();
+    QStringList alphabetKeys;
+    for (const AlphabetSound& sound : alphabet)
+        alphabetKeys.append(m_sounds.addMp3(m_sounds.speech(alphabetSpeech(sound)), kSpeechKbps));
     for (const Folder& folder : m_course.folders) {
         for (const Volume& volume : folder.volumes) {
             for (const Unit& unit : volume.units) {
@@ -346,6 +361,8 @@ GeneratorReport Generator::run()
 
     m_out.write(u"systxt/Snd_Sentence.dat"_s, m_sounds.mp3(m_sentenceSoundKey));
     writeEffects(effects, effectKeys);
+    for (qsizetype i = 0; i < alphabet.size(); ++i)
+        m_out.write(u"systxt/"_s + alphabet[i].file, m_sounds.mp3(alphabetKeys[i]));
     for (const Folder& folder : m_course.folders)
         writeFolder(folder);
     for (const ChooserEntry& entry : m_course.chooser) {

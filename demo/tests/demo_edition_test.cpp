@@ -124,6 +124,8 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
     QSet<qsizetype> lessonSizes;
     QStringList withoutOrderSentences;
     QHash<QString, int> practiceSentences;
+    int fullExampleWords = 0; // words with all five example sentences
+    int oneWordLessonPictures = 0;
 
     for (const auto& [folder, edition] : editionFolders()) {
         const CourseTree& tree = edition.load.courseTree;
@@ -139,6 +141,9 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
                         = ReadLessonWords(context->VolumeWordFile, context->LessonTag).lists;
                     if (folder == u"PQ")
                         lessonSizes.insert(words.size());
+                    if (folder == u"PQ" && words.size() == 1)
+                        oneWordLessonPictures
+                            += WordPicturePath(kProgramFolder, words.English[0]).isEmpty() ? 0 : 1;
                     for (qsizetype w = 0; w < words.size(); ++w) {
                         EXPECT_GT(fileSeconds(WordSoundPath(kProgramFolder, folder, words.English[w])), 0.0)
                             << words.English[w].toStdString();
@@ -150,6 +155,7 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
                         const WordSentences sentences
                             = ReadWordSentences(context->VolumeWordFile, words.NodeIndex[w]);
                         EXPECT_FALSE(sentences.sentences[0].isEmpty());
+                        fullExampleWords += sentences.sentences[4].isEmpty() ? 0 : 1;
                         for (int s = 0; s < 5; ++s) {
                             if (!sentences.sentences[s].isEmpty())
                                 expectSpanInside(sentences.starts[s], sentences.ends[s], sentenceSeconds,
@@ -197,6 +203,9 @@ TEST(DemoEdition, EveryLessonLoadsWithItsWordsSoundsAndTimes)
     EXPECT_EQ(practiceSentences.value(sing, -1), 3);
     EXPECT_EQ(practiceSentences.value(chant, -1), 0);
     EXPECT_EQ(withoutOrderSentences, QStringList { chant });
+    // Word study's ends: the one-word lesson has its picture; a word has all five examples.
+    EXPECT_GE(oneWordLessonPictures, 1);
+    EXPECT_GE(fullExampleWords, 1);
 }
 
 // The point-reading books of every edition, page by page as the window loads them: each page's
@@ -298,11 +307,12 @@ TEST(DemoEdition, TrainingWordBooksNameExistingFiles)
             pugi::xml_document document;
             ASSERT_TRUE(document.load_file(path.toUtf8().constData())) << path.toStdString();
             int words = 0;
-            for (const pugi::xpath_node& node : document.select_nodes("/wbook/unit/lesson/word")) {
+            for (const pugi::xpath_node& node : document.select_nodes("/wbook/word")) {
                 ++words;
                 const auto attribute = [&](const char* name) {
                     return QString::fromUtf8(node.node().attribute(name).value());
                 };
+                EXPECT_FALSE(attribute("unit").isEmpty() || attribute("lesson").isEmpty());
                 EXPECT_TRUE(QFileInfo::exists(kData + folder + u"/sound/"_s + attribute("sound")))
                     << path.toStdString();
                 EXPECT_TRUE(QFileInfo::exists(kData + folder + u"/sound/"_s + attribute("meaningSound")));

@@ -159,6 +159,22 @@ TEST_F(SpanPlayerTest, SpeedFactorAppliesToTheNativeRateOfEverySpan)
     EXPECT_FLOAT_EQ(engine.sampleRate(player.FHandle), 44100.0f);
 }
 
+// The example sentences of the words are one plain sound file: no inflating, a stream on the file.
+TEST_F(SpanPlayerTest, AFileSpanPlaysStraightFromTheFile)
+{
+    ASSERT_TRUE(PlayFileSpan(player, notZlib, 1.0, 2.0));
+    EXPECT_EQ(engine.channel(player.FHandle)->path, notZlib);
+    EXPECT_EQ(engine.position(player.FHandle), kBytesPerSecond);
+    EXPECT_EQ(sound.inflateCount(), 0);
+    const AudioChannel first = player.FHandle;
+    EXPECT_FALSE(PlayFileSpan(player, notZlib, 2.0, 2.0)) << "equal times play nothing";
+    EXPECT_FALSE(engine.isLive(first));
+    EXPECT_FALSE(player.FTimer.isActive());
+    engine.clearLog();
+    EXPECT_FALSE(PlayFileSpan(player, dir.filePath(u"missing.dat"_s), 1.0, 2.0));
+    EXPECT_TRUE(engine.log().isEmpty());
+}
+
 TEST_F(SpanPlayerTest, ReleaseFreesTheStream)
 {
     ASSERT_TRUE(PlaySpan(player, lesson1, 1.0, 2.0));

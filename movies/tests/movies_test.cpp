@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -96,6 +98,9 @@ const MovieVariables kShipped[] = {
     { u"regty.txt",
         { u"str_read"_s, u"txtspeek"_s, u"txt1"_s, u"txt2"_s, u"txt3"_s, u"txt4"_s, u"txttotal"_s,
             u"str_key"_s, u"str_word_path"_s } },
+    { u"dhrz.txt", { u"bmyshow"_s, u"strpath"_s, u"strxmlpath"_s, u"strfile"_s, u"txtnianji"_s } },
+    { u"zm.dat", { u"strpath"_s } },
+    { u"yb.dat", { u"strpath"_s } },
 };
 
 TEST_F(MovieFixture, EveryShippedMovieIsBuiltInLoadsAndDeclaresItsVariables)
@@ -259,6 +264,192 @@ TEST_F(MovieFixture, LoudspeakersPlayTheSoundTheProgramHandedOver)
     }
 }
 
+// --- The training, letters and symbols movies -------------------------------------------------
+
+// A movie's `var` property as plain values (lists, maps, texts).
+QVariant Plain(const QVariant& value)
+{
+    return value.canConvert<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+}
+
+class TrainingMovie : public MovieFixture
+{
+protected:
+    TrainingMovie()
+    {
+        QDir().mkpath(dir.filePath(u"PQ/XML"_s));
+        QFile book(dir.filePath(u"PQ/XML/Wbook1.xml"_s));
+        EXPECT_TRUE(book.open(QIODevice::WriteOnly));
+        book.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<wbook edition=\"PQ\" ordinal=\"1\">"
+                   "<word English=\"pen\" Chinese=\"钢笔\"/><word English=\"ruler\" Chinese=\"尺子\"/>"
+                   "<word English=\"Pen\" Chinese=\"钢笔\"/>" // the same word again: asked once
+                   "<word English=\"book\" Chinese=\"书\"/><word English=\"bag\" Chinese=\"书包\"/>"
+                   "<word English=\"\" Chinese=\"空\"/></wbook>");
+    }
+    void start(const QString& file = u"Wbook1.xml"_s, const QString& shown = u"true"_s)
+    {
+        load(u"dhrz.txt"_s);
+        set({ { u"bmyshow"_s, shown }, { u"strpath"_s, address(u"PQ/sound/"_s) },
+            { u"strxmlpath"_s, address(u"PQ/XML/"_s) }, { u"strfile"_s, file },
+            { u"txtnianji"_s, u"三年级上册"_s } });
+        player.TCallFrame(u"_root"_s, 1);
+        player.GotoFrame(1);
+    }
+    QString address(const QString& relative) const { return u"file:///"_s + dir.filePath(relative).mid(1); }
+    QVariant movie(const char* property) const { return Plain(player.movieRoot()->property(property)); }
+    QString word() const { return movie("questionWord").toString(); }
+    bool shown(const QString& control) const
+    {
+        const auto* item = qobject_cast<QQuickItem*>(player.findControl(control));
+        return item != nullptr && item->isVisible();
+    }
+    // The option that is right, or (with `right` false) one that is wrong.
+    QString option(bool right) const
+    {
+        const int key = movie("rightOption").toInt();
+        return u"opt_"_s + QString::number(right ? key + 1 : (key + 1) % 4 + 1);
+    }
+    // Spells the word by clicking its letters among the tiles.
+    void spell()
+    {
+        QStringList tiles = movie("questionTiles").toStringList();
+        for (const QChar letter : word()) {
+            const qsizetype at = tiles.indexOf(QString(letter));
+            ASSERT_GE(at, 0);
+            tiles[at].clear();
+            EXPECT_TRUE(click(u"tile_"_s + QString::number(at + 1)).isEmpty());
+        }
+    }
+};
+
+TEST_F(TrainingMovie, ARoundAsksEveryWordReportsWrongAnswersAsksThemAgainAndEndsWithTheScore)
+{
+    start();
+    EXPECT_EQ(movie("page").toString(), u"start"_s);
+    EXPECT_EQ(movie("words").toList().size(), 4);
+    EXPECT_FALSE(shown(u"btncuoci_top"_s));
+    const Command zero { u"ZeroListCuoCi"_s, {} };
+    EXPECT_EQ(click(u"btnstart"_s), QList<Command>({ zero }));
+
+    // The first word asked is answered wrongly every time it comes, the others rightly.
+    QString missed;
+    QStringList asked;
+    QStringList kinds;
+    while (movie("page").toString() == u"question"_s && asked.size() < 10) {
+        SCOPED_TRACE(asked.size());
+        const QString kind = movie("questionKind").toString();
+        if (missed.isEmpty())
+            missed = word();
+        kinds.append(kind);
+        asked.append(word());
+        const bool right = word() != missed;
+        const QString speaker = kind == u"meaning"_s ? u"btnsay"_s : u"btnlisten"_s;
+        EXPECT_EQ(click(speaker), QList<Command>({ { u"readsound"_s, word() } }));
+        EXPECT_EQ(click(u"btncuoci_top"_s), QList<Command>({ { u"btncuoci"_s, {} } }));
+        EXPECT_FALSE(shown(u"btnnext"_s));
+        QList<Command> sent;
+        if (kind == u"spell"_s) {
+            EXPECT_TRUE(click(u"tile_1"_s).isEmpty());
+            EXPECT_TRUE(click(u"btncheck"_s).isEmpty()); // not all letters yet: no answer
+            EXPECT_TRUE(click(u"btnback"_s).isEmpty());
+            if (right) {
+                spell();
+            } else {
+                for (int tile = 1; tile <= movie("questionTiles").toStringList().size(); ++tile)
+                    click(u"tile_"_s + QString::number(tile)); // the shuffled order is never the word
+            }
+            sent = click(u"btncheck"_s);
+        } else {
+            sent = click(option(right));
+            EXPECT_TRUE(click(option(!right)).isEmpty()); // one answer per question
+        }
+        EXPECT_EQ(sent, right ? QList<Command>() : QList<Command>({ { u"strListCuoCi"_s, word() } }));
+        EXPECT_TRUE(shown(u"btnnext"_s));
+        EXPECT_TRUE(click(u"btnnext"_s).isEmpty());
+    }
+    // Each word once, then the missed one twice more in the kinds after its own.
+    EXPECT_EQ(kinds,
+        (QStringList { u"listen"_s, u"meaning"_s, u"spell"_s, u"listen"_s, u"meaning"_s, u"spell"_s }));
+    EXPECT_EQ(asked.count(missed), 3);
+    EXPECT_EQ(asked.mid(4), (QStringList { missed, missed }));
+    QStringList words = asked.mid(0, 4);
+    words.sort();
+    EXPECT_EQ(words, (QStringList { u"bag"_s, u"book"_s, u"pen"_s, u"ruler"_s }));
+
+    EXPECT_EQ(movie("page").toString(), u"score"_s);
+    EXPECT_EQ(movie("score").toInt(), 75); // the first asking of each word counts
+    EXPECT_EQ(click(u"btncuoci"_s), QList<Command>({ { u"btncuoci"_s, {} } }));
+    EXPECT_EQ(click(u"btnagain"_s), QList<Command>({ zero }));
+    EXPECT_EQ(movie("page").toString(), u"question"_s);
+    EXPECT_EQ(movie("index").toInt(), 0);
+    EXPECT_EQ(movie("questions").toList().size(), 4);
+}
+
+TEST_F(TrainingMovie, WithoutABookItSaysSoAndWithoutTheListNoButtonSendsForIt)
+{
+    start(u"Wbook9.xml"_s);
+    EXPECT_EQ(movie("page").toString(), u"empty"_s);
+    EXPECT_FALSE(shown(u"btnstart"_s));
+
+    start(u"wbook1.xml"_s, u"false"_s); // letter case resolved
+    EXPECT_EQ(movie("page").toString(), u"start"_s);
+    click(u"btnstart"_s);
+    EXPECT_FALSE(shown(u"btncuoci_top"_s));
+}
+
+TEST_F(MovieFixture, LettersAndSymbolsSayEachSoundAndItsWord)
+{
+    const QString folder = u"file:///"_s + dir.filePath(u"systxt/"_s).mid(1);
+    const auto sound = [&](const QString& name) {
+        const QString path = dir.filePath(u"systxt/"_s + name + u".mp3"_s);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile(path).open(QIODevice::WriteOnly);
+        return path;
+    };
+    player.setAudio(&audio);
+    const auto saysOnClick = [&](const QString& control, const QString& path) {
+        EXPECT_TRUE(click(control).isEmpty()) << control.toStdString();
+        EXPECT_EQ(audio.playedFiles().value(audio.playedFiles().size() - 1), path) << control.toStdString();
+    };
+
+    load(u"zm.dat"_s);
+    player.SetVariable(u"strpath"_s, folder);
+    player.Play();
+    for (char16_t letter = u'a'; letter <= u'z'; ++letter) {
+        const QString name = u"zm/"_s + QChar(letter);
+        const QString said = sound(name);
+        const QString word = sound(name + u"_word"_s);
+        saysOnClick(u"letter_"_s + QChar(letter), said);
+        saysOnClick(u"btnsayword"_s, word);
+        saysOnClick(u"btnsayletter"_s, said);
+        saysOnClick(u"btnletter"_s, said); // the large letter itself
+    }
+    saysOnClick(u"btnorder"_s, dir.filePath(u"systxt/zm/a.mp3"_s)); // from A to Z, one by one
+    EXPECT_TRUE(player.movieRoot()->property("reading").toBool());
+    click(u"btnorder"_s);
+    EXPECT_FALSE(player.movieRoot()->property("reading").toBool());
+
+    load(u"yb.dat"_s);
+    player.SetVariable(u"strpath"_s, folder);
+    QStringList keys;
+    for (const QVariant& group : Plain(player.movieRoot()->property("groups")).toList()) {
+        const QVariantMap groupMap = group.toMap();
+        click(u"tab_"_s + groupMap.value(u"key"_s).toString());
+        for (const QVariant& symbol : groupMap.value(u"symbols"_s).toList()) {
+            const QString key = symbol.toMap().value(u"key"_s).toString();
+            keys.append(key);
+            const QString said = sound(u"yb/"_s + key);
+            saysOnClick(u"yb_"_s + key, said);
+            saysOnClick(u"btnsayword"_s, sound(u"yb/"_s + key + u"_word"_s));
+            saysOnClick(u"btnsaysymbol"_s, said);
+            saysOnClick(u"lblsymbol"_s, said); // the large symbol itself
+        }
+    }
+    EXPECT_EQ(keys.size(), 48);
+    keys.removeDuplicates();
+    EXPECT_EQ(keys.size(), 48);
+}
+
 // --- The player --------------------------------------------------------------------------------
 
 TEST_F(MovieFixture, FlashFilesBrokenDocumentsAndMissingFilesPlayTheBuiltInMovieOfTheirName)
@@ -280,7 +471,7 @@ TEST_F(MovieFixture, FlashFilesBrokenDocumentsAndMissingFilesPlayTheBuiltInMovie
     ASSERT_TRUE(player.PutMovie(TestData(u"frames.qml.txt"_s)));
     EXPECT_FALSE(player.playsBuiltIn());
     // No built-in movie of that name, or a document that does not build: an empty player.
-    EXPECT_FALSE(player.PutMovie(dir.filePath(u"zm.dat"_s)));
+    EXPECT_FALSE(player.PutMovie(dir.filePath(u"zm2.dat"_s)));
     EXPECT_EQ(player.movieRoot(), nullptr);
     EXPECT_FALSE(player.PutMovie(TestData(u"broken.dat"_s)));
     EXPECT_EQ(player.movieRoot(), nullptr);

@@ -54,10 +54,10 @@ TEST(LessonSectionsTest, ButtonsByEditionAndHeader)
                 { false, {}, 1, 0, false } } },
             0 },
         // A part that closes below line 3 is the whole file; a header past the end of the file
-        // never reaches outside it.
+        // never reaches outside it, nor takes the end mark (the last line) for a sentence.
         { "header past the end", u"P"_s, Lines(u"2,9,40"_s, 20),
             { { { true, u"首　页"_s, 1, 20, true }, { true, u"课文 A"_s, 2, 8, false },
-                { true, u"课文 B"_s, 9, 20, false }, { true, u"课文 C"_s, 40, 19, false } } },
+                { true, u"课文 B"_s, 9, 19, false }, { true, u"课文 C"_s, 40, 19, false } } },
             0 },
     };
     for (const Case& c : cases) {

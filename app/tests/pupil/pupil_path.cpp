@@ -147,11 +147,15 @@ QQuickItem* PupilPath::movieControl(const QString& name) const
 
 void PupilPath::clickMovie(const QString& name)
 {
-    MoviePlayer& player = movie();
-    QQuickItem* control = movieControl(name);
+    clickMovie(movie(), name);
+}
+
+void PupilPath::clickMovie(MoviePlayer& player, const QString& name)
+{
+    auto* control = qobject_cast<QQuickItem*>(player.findControl(name));
     if (control == nullptr) {
-        ADD_FAILURE() << "the movie " << movieShown().toStdString() << " has no control "
-                      << name.toStdString();
+        ADD_FAILURE() << "the movie " << QFileInfo(player.movie()).fileName().toStdString()
+                      << " has no control " << name.toStdString();
         return;
     }
     // Positioners place their children when the scene is next drawn.

@@ -114,6 +114,8 @@ protected:
     QQuickItem* movieControl(const QString& name) const;
     // A real click on the control, then what it sent is answered (see above).
     void clickMovie(const QString& name);
+    // The same in the player of a window with a movie of its own (the training, the letters).
+    void clickMovie(MoviePlayer& player, const QString& name);
     QString movieVariable(const QString& name) const;
     // Runs what is queued (commands of movies, deletions), no timers.
     static void settle();

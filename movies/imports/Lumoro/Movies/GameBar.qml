@@ -1,13 +1,14 @@
 import QtQuick
 
-// The top of every game: the way back to its menu, the game's name, the words still to go and the
-// game's switches (placed as children).
+// The top of every game: the way back to its menu (where it has one), the game's name, the words
+// still to go and the game's switches (placed as children).
 Item {
     id: bar
 
     property string title
     property string count
     property string backCommand
+    property bool backShown: true
     property real u: 1
     default property alias tools: tools.data
 
@@ -23,6 +24,8 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: 14 * bar.u
         y: 10 * bar.u
+        visible: bar.backShown
+        width: bar.backShown ? implicitWidth : 0
         u: bar.u
         height: 56 * bar.u
         fontSize: 22 * bar.u
@@ -34,7 +37,7 @@ Item {
     Text {
         id: name
         anchors.left: backButton.right
-        anchors.leftMargin: 18 * bar.u
+        anchors.leftMargin: bar.backShown ? 18 * bar.u : 8 * bar.u
         anchors.verticalCenter: backButton.verticalCenter
         text: bar.title
         color: "white"

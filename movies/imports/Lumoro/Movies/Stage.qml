@@ -1,15 +1,17 @@
 import QtQuick
 
 // The background of every movie: a sky gradient with slowly floating bubbles. Content goes into
-// the area below the strip the main window keeps out of sight; `u` scales every size with the
-// window (1 at about 1000 x 640).
+// the area below the strip the window playing the movie keeps out of sight (`hiddenTop`: the
+// main window's, unless the movie is played by a window of its own); `u` scales every size with
+// the window (1 at about 1000 x 640).
 Rectangle {
     id: stage
 
     property color topColor: "#81d4fa"
     property color bottomColor: "#e1f5fe"
     property bool running: true
-    readonly property real u: Math.max(0.5, Math.min(width / 1000, (height - Theme.hiddenTop) / 640))
+    property int hiddenTop: Theme.hiddenTop
+    readonly property real u: Math.max(0.5, Math.min(width / 1000, (height - hiddenTop) / 640))
     default property alias content: area.data
 
     color: bottomColor
@@ -53,6 +55,6 @@ Rectangle {
     Item {
         id: area
         anchors.fill: parent
-        anchors.topMargin: Theme.hiddenTop
+        anchors.topMargin: stage.hiddenTop
     }
 }

@@ -5,6 +5,8 @@ import QtQuick
 QtObject {
     readonly property string font: "Noto Sans CJK SC"
     readonly property string emoji: "Noto Color Emoji"
+    // The phonetic symbols (ɪ, ʊ, ə, ʃ, ː ...), which the Chinese font lacks.
+    readonly property string ipa: "DejaVu Sans"
     readonly property color ink: "#2d3152"
     readonly property color softInk: "#5c6185"
     readonly property color sky: "#29b6f6"

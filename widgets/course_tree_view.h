@@ -1,8 +1,11 @@
 #pragma once
 // The table of contents `tv_mulu` built from a CourseTree, and the way back from a tree item to
-// the lesson it stands for.
+// the lesson it stands for. The main window and the word table build their trees here, so that
+// both show the same pictures and find the same lesson for the same item.
 
 #include "content/course_tree.h"
+
+#include <QIcon>
 
 #include <optional>
 
@@ -10,6 +13,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace lumoro {
+
+// A node picture: 0 a volume (closed book), 1 a unit (folder), 2 a lesson (page); other indexes
+// are taken as the nearest of these.
+QIcon TreePicture(int index);
 
 // Replaces every item of the view with the nodes of the tree, in document order, each with its
 // picture (its selected picture while selected), and expands them all.
