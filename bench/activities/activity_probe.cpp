@@ -1,6 +1,6 @@
 // One run of the activity-window benchmark: starts the program as main() does (on the program
 // folder given as argument), then opens everything its tool bar opens, twice over: each button,
-// and the first item of each button's menu (and of a submenu: its first item). Each opening is
+// and every item of each button's menu (of a submenu: its first item). Each opening is
 // timed from the click until the window that opened (or, for an activity placed in the main
 // window, the main window) has painted for the first time, and is followed by three bare
 // QWidgets of the size first painted, each timed from show() until painted. Prints one line per
