@@ -1,6 +1,9 @@
-// The program `lumoro`: reads its content from the Data/ folder beside the executable.
+// The program `lumoro`: reads its content from the Data/ folder beside the executable, from the
+// installed share/lumoro/Data, or from the folder given with --data (app/command_line.h).
 #include "app/activity_registry.h"
 #include "app/application.h"
+#include "app/command_line.h"
+#include "app/program_progress.h"
 #include "app/starting_audio_engine.h"
 #include "app/startup.h"
 #include "audio/openal_audio_engine.h"
@@ -9,24 +12,41 @@
 #include "services/pause.h"
 #include "services/prompt.h"
 
-#include <QDir>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
+    lumoro::NameTheProgram();
+    if (const std::optional<int> answered = lumoro::AnswerInformationRequest(argc, argv))
+        return *answered;
+
     lumoro::LumoroApplication application(argc, argv);
+    const lumoro::ParsedCommandLine commandLine = lumoro::ParseCommandLine(QCoreApplication::arguments());
+    if (!commandLine.run)
+        return commandLine.exitCode;
+    const lumoro::ContentFolder content
+        = lumoro::FindContentFolder(QCoreApplication::applicationDirPath(), commandLine.run->dataOption);
+    if (!content.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(content.error));
+        return 2;
+    }
+
+    // Progress goes where this content folder allows (app/program_progress.h).
+    const std::unique_ptr<lumoro::ProgressStore> progress = lumoro::MakeProgramProgressStore(content);
+    lumoro::InstallProgressStore(progress.get());
+
     // What the pupil is spared (paths, the readers' explanations) is kept for whoever looks.
     lumoro::InstallFileLog(lumoro::DefaultLogFilePath());
     lumoro::MessageBoxPrompt prompt;
     application.setErrorPrompt(&prompt);
 
-    // The sound device opens while the windows are built.
-    lumoro::StartingAudioEngine audio([] { return std::make_unique<lumoro::OpenAlAudioEngine>(); });
+    // The sound device opens right after the first frame (StartProgram).
+    lumoro::StartingAudioEngine audio([] { return std::make_unique<lumoro::OpenAlAudioEngine>(); }, true);
     lumoro::Random random;
     lumoro::EventLoopPause pause;
     const lumoro::Services services { prompt, audio, random, pause };
 
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    auto mainWindow = lumoro::StartProgram(services, programFolder, lumoro::ProgramActivities());
+    auto mainWindow = lumoro::StartProgram(services, content.folder, lumoro::ProgramActivities());
     if (mainWindow->programEnded())
         return 1;
     QObject::connect(mainWindow.get(), &lumoro::Tfrm_Main::programEndRequested, &application,
@@ -34,5 +54,6 @@ int main(int argc, char** argv)
     const int result = application.exec();
     mainWindow.reset();
     application.setErrorPrompt(nullptr);
+    lumoro::InstallProgressStore(nullptr);
     return result;
 }

@@ -54,11 +54,6 @@ Tfrm_Main::Tfrm_Main(
     // FormCreate. The shared buffers and the pool are members of the state, made with it.
     loadjiaocai(u"PQ"_s);
     m_firstShow = true;
-    try {
-        m_state.RecordingAvailable = m_state.audio().recordingAvailable();
-    } catch (...) {
-        m_state.RecordingAvailable = false;
-    }
     m_state.MovieBaseDir = MovieBaseDir(m_state.programFolder);
 
     setMinimumSize(860, 600);
@@ -84,6 +79,14 @@ void Tfrm_Main::CreateRunWindows()
     if (m_runWindowsMade)
         return;
     m_runWindowsMade = true;
+    // Asked here rather than while the window is built: the answer needs the sound device open,
+    // and waiting for it held back the first frame. The windows that record are made from here
+    // on (or on first use, later still).
+    try {
+        m_state.RecordingAvailable = m_state.audio().recordingAvailable();
+    } catch (...) {
+        m_state.RecordingAvailable = false;
+    }
     for (Activity activity : kRunWindows) {
         if (!m_catalog.has(activity) || m_runWindows.contains(activity))
             continue;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <utility>
 
 namespace lumoro {
 
@@ -16,9 +17,22 @@ class StartingAudioEngine final : public AudioEngine
 {
 public:
     using Maker = std::function<std::unique_ptr<AudioEngine>()>;
-    explicit StartingAudioEngine(Maker make)
-        : m_starting(std::async(std::launch::async, std::move(make)))
-    { }
+    // The device starts opening at once, or (openLater) at openInBackground(): the program opens
+    // it right after its first frame (StartProgram), since opening it competed with building the
+    // windows for the processor and the frame needs no sound.
+    explicit StartingAudioEngine(Maker make, bool openLater = false)
+        : m_make(std::move(make))
+    {
+        if (!openLater)
+            openInBackground();
+    }
+
+    // Starts opening the device on a worker thread, once; a call before it opens it at once.
+    void openInBackground()
+    {
+        if (!m_engine && !m_starting.valid() && m_make)
+            m_starting = std::async(std::launch::async, std::exchange(m_make, {}));
+    }
     ~StartingAudioEngine() override
     {
         if (m_starting.valid())
@@ -28,7 +42,7 @@ public:
     AudioEngine& engine() const
     {
         if (!m_engine)
-            m_engine = m_starting.get();
+            m_engine = m_starting.valid() ? m_starting.get() : std::exchange(m_make, {})();
         return *m_engine;
     }
 
@@ -37,11 +51,20 @@ public:
     {
         return engine().createMemoryStream(std::move(data));
     }
-    void freeChannel(AudioChannel channel) override { engine().freeChannel(channel); }
+    // An absent channel needs no device: the windows clear their channels while they are built,
+    // before the first frame, and that must not open the device on the user-interface thread.
+    void freeChannel(AudioChannel channel) override
+    {
+        if (channel != 0)
+            engine().freeChannel(channel);
+    }
     bool play(AudioChannel channel, bool restart = false) override { return engine().play(channel, restart); }
-    bool pause(AudioChannel channel) override { return engine().pause(channel); }
-    bool stop(AudioChannel channel) override { return engine().stop(channel); }
-    ChannelState state(AudioChannel channel) const override { return engine().state(channel); }
+    bool pause(AudioChannel channel) override { return channel != 0 && engine().pause(channel); }
+    bool stop(AudioChannel channel) override { return channel != 0 && engine().stop(channel); }
+    ChannelState state(AudioChannel channel) const override
+    {
+        return channel == 0 ? ChannelState::Stopped : engine().state(channel);
+    }
     qint64 secondsToBytes(AudioChannel channel, double seconds) const override
     {
         return engine().secondsToBytes(channel, seconds);
@@ -78,6 +101,7 @@ public:
     void stopRecording() override { engine().stopRecording(); }
 
 private:
+    mutable Maker m_make;
     mutable std::future<std::unique_ptr<AudioEngine>> m_starting;
     mutable std::unique_ptr<AudioEngine> m_engine;
 };

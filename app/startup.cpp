@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
+#include "app/first_frame.h"
 #include "app/program_style.h"
+#include "app/starting_audio_engine.h"
 
 #include <QApplication>
 
@@ -40,6 +42,8 @@ std::unique_ptr<Tfrm_Main> StartProgram(
     if (window->programEnded())
         return window;
     window->show();
+    if (auto* starting = dynamic_cast<StartingAudioEngine*>(&services.audio))
+        CallAfterFirstFrame(*window, [starting] { starting->openInBackground(); });
     return window;
 }
 

@@ -14,9 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -33,9 +32,13 @@ constexpr int kRounds = 15;
 constexpr int kLaterClicks = 60;
 constexpr int kOvershootSpans = 40;
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Milliseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
-struct Summary {
+struct Summary
+{
     double median;
     double p95;
     double max;
@@ -44,8 +47,9 @@ struct Summary {
 Summary Summarise(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    const auto at = [&](double q) { return values[static_cast<size_t>(q * static_cast<double>(values.size() - 1))]; };
-    return {at(0.5), at(0.95), values.back()};
+    const auto at
+        = [&](double q) { return values[static_cast<size_t>(q * static_cast<double>(values.size() - 1))]; };
+    return { at(0.5), at(0.95), values.back() };
 }
 
 long ResidentKiB()
@@ -67,12 +71,15 @@ bool WriteLesson(const QString& path, const QString& scratchMp3)
     const QByteArray mp3 = lumoro::testing::ReadAll(scratchMp3);
     const QByteArray packed = lumoro::testing::Deflate(mp3);
     std::printf("lesson sound: %.0f s, MP3 %lld bytes, compressed %lld bytes\n", kLessonSeconds,
-                static_cast<long long>(mp3.size()), static_cast<long long>(packed.size()));
+        static_cast<long long>(mp3.size()), static_cast<long long>(packed.size()));
     return lumoro::testing::WriteAll(path, packed);
 }
 
 // Spans spread over the whole lesson, in an order that jumps back and forth.
-double SpanStart(int i) { return 5.0 + static_cast<double>((i * 277) % 580); }
+double SpanStart(int i)
+{
+    return 5.0 + static_cast<double>((i * 277) % 580);
+}
 
 // Times one click and checks that it left the channel playing at the span's start.
 double TimedClick(AudioEngine& engine, SpanPlayer& player, const QString& path, double start)
@@ -92,10 +99,11 @@ double TimedClick(AudioEngine& engine, SpanPlayer& player, const QString& path, 
 void PrintRatio(const char* what, const Summary& s, double baseline)
 {
     std::printf("%-28s median %7.3f ms  p95 %7.3f ms  = %.3fx / %.3fx one inflate\n", what, s.median, s.p95,
-                s.median / baseline, s.p95 / baseline);
+        s.median / baseline, s.p95 / baseline);
 }
 
-struct Overshoot {
+struct Overshoot
+{
     std::vector<double> pastEndMs;
     std::vector<double> tickMs;
 };
@@ -170,13 +178,14 @@ int main(int argc, char** argv)
     const Summary past = Summarise(overshoot.pastEndMs);
     const Summary tick = Summarise(overshoot.tickMs);
 
-    std::printf("\none full inflate (baseline)   median %7.3f ms  p95 %7.3f ms\n", baseline.median, baseline.p95);
+    std::printf(
+        "\none full inflate (baseline)   median %7.3f ms  p95 %7.3f ms\n", baseline.median, baseline.p95);
     PrintRatio("first click (inflate+open)", Summarise(first), baseline.median);
     PrintRatio("later clicks (seek)", Summarise(later), baseline.median);
     std::printf("past the span's end          median %7.3f ms  p95 %7.3f ms  max %7.3f ms"
                 "  (poll tick median %.3f ms: p95 = %.2fx tick)\n",
-                past.median, past.p95, past.max, tick.median, past.p95 / tick.median);
-    std::printf("resident memory: %ld KiB after the first click, %ld KiB after %d more clicks\n", residentAfterFirst,
-                residentAfterLater, kLaterClicks);
+        past.median, past.p95, past.max, tick.median, past.p95 / tick.median);
+    std::printf("resident memory: %ld KiB after the first click, %ld KiB after %d more clicks\n",
+        residentAfterFirst, residentAfterLater, kLaterClicks);
     return 0;
 }

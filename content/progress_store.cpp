@@ -48,9 +48,10 @@ bool takesWrites(const QString& path)
 
 } // namespace
 
-ProgressStore::ProgressStore(const QString& dataFolder, const QString& userFolder)
+ProgressStore::ProgressStore(const QString& dataFolder, const QString& userFolder, Placement placement)
     : m_dataFolder(cleanAbsolute(FindContentPath(dataFolder)))
     , m_userFolder(cleanAbsolute(userFolder))
+    , m_placement(placement)
 { }
 
 QString ProgressStore::userCopyOf(const QString& path) const
@@ -75,8 +76,8 @@ QString ProgressStore::writePath(const QString& path) const
     if (copy.isEmpty() || QFileInfo(copy).isFile())
         return copy.isEmpty() ? path : copy;
     const QFileInfo file(path);
-    const bool inPlace = takesWrites(m_dataFolder) && takesWrites(file.absolutePath())
-        && (!file.exists() || takesWrites(file.absoluteFilePath()));
+    const bool inPlace = m_placement == Placement::InDataWhileWritable && takesWrites(m_dataFolder)
+        && takesWrites(file.absolutePath()) && (!file.exists() || takesWrites(file.absoluteFilePath()));
     return inPlace ? path : copy;
 }
 

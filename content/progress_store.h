@@ -26,10 +26,19 @@ class ProgressStore
 public:
     // Reads and writes every word file where it is.
     ProgressStore() = default;
+    // Whether a Data/ folder that takes writes keeps the progress. An installed program's Data/
+    // never does, whatever its permissions say: it belongs to every user of the machine, and the
+    // administrator, whom the permission bits of a package's files let write, is a user too.
+    enum class Placement {
+        InDataWhileWritable,
+        UserFolderAlways,
+    };
+
     // dataFolder: the program's Data/ folder; userFolder: the user's own folder for progress
     // (UserProgressFolder()). Word files under dataFolder are written there while it and the
-    // file's folder take writes, and go to userFolder otherwise.
-    ProgressStore(const QString& dataFolder, const QString& userFolder);
+    // file's folder take writes (InDataWhileWritable), and go to userFolder otherwise.
+    ProgressStore(const QString& dataFolder, const QString& userFolder,
+        Placement placement = Placement::InDataWhileWritable);
     ProgressStore(const ProgressStore&) = delete;
     ProgressStore& operator=(const ProgressStore&) = delete;
 
@@ -37,8 +46,8 @@ public:
     // as found on disk (FindContentPath).
     QString readPath(const QString& path) const;
     // The file a change of that word file is written to: the user's copy when there is one;
-    // else path itself when the Data/ folder, the file's folder and the file take writes; else
-    // the place of the user's copy, which the write creates.
+    // else path itself when the Data/ folder, the file's folder and the file take writes (and
+    // the placement allows it); else the place of the user's copy, which the write creates.
     QString writePath(const QString& path) const;
 
     WordFileBackups& backups() { return m_backups; }
@@ -50,6 +59,7 @@ private:
 
     QString m_dataFolder; // absolute, clean, as found on disk; empty: no redirection
     QString m_userFolder;
+    Placement m_placement = Placement::InDataWhileWritable;
     WordFileBackups m_backups;
 };
 

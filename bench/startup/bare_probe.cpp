@@ -1,11 +1,14 @@
-// The baseline of the start-up benchmark: a bare Qt Widgets window with a tree and a QQuickWidget
-// showing the movie given as first argument, shown maximised the same way as the program's main
-// window; prints "ready" once it has painted its tree, then ends. The movie is loaded as the
-// program loads it: from its bytes (whatever the file name ends in), with the movies' shared
-// pieces importable, and the built-in copy where the file is missing.
-// The further arguments are the nodes of the program's table of contents, each its depth digit
-// followed by its caption, so that both trees hold the same rows of the same text (and load the
-// same fonts for it).
+// The baselines of the start-up benchmark, shown maximised the same way as the program's main
+// window; each prints "ready" once it has painted, then ends (with --linger it stays until it is
+// ended):
+//   startup_bare_probe [--linger] <movie> <node>...      a bare Qt Widgets window with a tree and
+//       a QQuickWidget showing the movie; the nodes are the program's table of contents, each its
+//       depth digit followed by its caption, so that both trees hold the same rows of the same
+//       text (and load the same fonts for it); ready once the tree has painted
+//   startup_bare_probe [--linger] --view-only <movie>    a bare Qt window holding one QML view
+//       with the movie and nothing else; ready once the view has painted
+// The movie is loaded as the program loads it: from its bytes (whatever the file name ends in),
+// with the movies' shared pieces importable, and the built-in copy where the file is missing.
 #include "bench/startup/first_paint.h"
 
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -49,19 +53,40 @@ bool ShowMovie(QQuickWidget& view, const QString& path)
     return true;
 }
 
+int ViewOnly(QApplication& application, const QString& movie, bool linger)
+{
+    QMainWindow window;
+    auto* view = new QQuickWidget(&window);
+    view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    const bool movieShown = ShowMovie(*view, movie);
+    window.setCentralWidget(view);
+    window.showMaximized();
+    FirstPaint painted(
+        view, [&] { return window.isVisible() && movieShown; }, linger);
+    return application.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    const bool linger = TakeLingerFlag(arguments);
+    const bool viewOnly = arguments.removeAll(u"--view-only"_s) > 0;
+    if (arguments.size() < 2)
+        return 2;
+    if (viewOnly)
+        return ViewOnly(application, arguments.at(1), linger);
+
     QMainWindow window;
     auto* splitter = new QSplitter(&window);
     auto* tree = new QTreeWidget(splitter);
     tree->setHeaderHidden(true);
     std::vector<QTreeWidgetItem*> last; // the latest item of each depth
     QTreeWidgetItem* firstLesson = nullptr;
-    for (int i = 2; i < argc; ++i) {
-        const QString node = QString::fromLocal8Bit(argv[i]);
+    for (qsizetype i = 2; i < arguments.size(); ++i) {
+        const QString& node = arguments.at(i);
         const size_t depth = size_t(node.left(1).toInt());
         if (depth > last.size())
             continue;
@@ -75,7 +100,7 @@ int main(int argc, char** argv)
     tree->expandAll();
     auto* movie = new QQuickWidget(splitter);
     movie->setResizeMode(QQuickWidget::SizeRootObjectToView);
-    const bool movieShown = argc > 1 && ShowMovie(*movie, QString::fromLocal8Bit(argv[1]));
+    const bool movieShown = ShowMovie(*movie, arguments.at(1));
     // Split as the program's window is: the tree at its width, the movie takes the rest (left
     // to the splitter, the movie would get no width and never be drawn).
     splitter->setStretchFactor(1, 1);
@@ -84,6 +109,6 @@ int main(int argc, char** argv)
     window.showMaximized();
     tree->setCurrentItem(firstLesson);
     FirstPaint painted(
-        tree->viewport(), [&] { return window.isVisible() && firstLesson != nullptr && movieShown; });
+        tree->viewport(), [&] { return window.isVisible() && firstLesson != nullptr && movieShown; }, linger);
     return application.exec();
 }

@@ -7,18 +7,27 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdio>
 #include <functional>
 
+// Takes the probes' own flag off the arguments: whether the window stays once ready.
+inline bool TakeLingerFlag(QStringList& arguments)
+{
+    return arguments.removeAll(QStringLiteral("--linger")) > 0;
+}
+
 // Prints "ready" (or "failed" when `ready` says so) once `tree` has painted, then ends the event
-// loop with the matching exit code.
+// loop with the matching exit code; with `linger`, a ready window stays until the process is
+// ended (the benchmark reads its memory a while after start).
 class FirstPaint final : public QObject
 {
 public:
-    FirstPaint(QWidget* tree, std::function<bool()> ready)
+    FirstPaint(QWidget* tree, std::function<bool()> ready, bool linger = false)
         : m_ready(std::move(ready))
+        , m_linger(linger)
     {
         tree->installEventFilter(this);
     }
@@ -36,7 +45,8 @@ protected:
                     const bool ready = m_ready();
                     std::puts(ready ? "ready" : "failed");
                     std::fflush(stdout);
-                    QCoreApplication::exit(ready ? 0 : 1);
+                    if (!ready || !m_linger)
+                        QCoreApplication::exit(ready ? 0 : 1);
                 },
                 Qt::QueuedConnection);
         }
@@ -45,5 +55,6 @@ protected:
 
 private:
     std::function<bool()> m_ready;
+    bool m_linger = false;
     bool m_painted = false;
 };

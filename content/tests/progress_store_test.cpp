@@ -102,6 +102,20 @@ TEST_F(ProgressStoreTest, AWritableDataFolderKeepsProgressInPlace)
     EXPECT_EQ(store.writePath(dir.path() + u"/elsewhere.xml"_s), dir.path() + u"/elsewhere.xml"_s);
 }
 
+// The installed program's Data/ belongs to the package: an administrator running the program
+// could write there by its permission bits, and must not.
+TEST_F(ProgressStoreTest, AnInstalledDataFolderIsNeverWrittenEvenWhereItTakesWrites)
+{
+    ProgressStore installed { data(), user(), ProgressStore::Placement::UserFolderAlways };
+    InstallProgressStore(&installed);
+    const QMap<QString, QByteArray> before = dataFiles();
+
+    ASSERT_TRUE(UpdateWordAttributes(wordFile(), 1, u"Fav"_s, u"1"_s));
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_EQ(ReadWordEntries(userCopy())[1].Fav, u"1"_s);
+    EXPECT_EQ(ReadWordEntries(wordFile())[1].Fav, u"1"_s) << "reads find the user's copy";
+}
+
 TEST_F(ProgressStoreTest, OnceThereIsACopyItIsTheProgressEvenWhenDataTakesWritesAgain)
 {
     setDataWritable(false);
