@@ -6,6 +6,7 @@
 //   later clicks: other sentences of the same page (the target is <= 0.2 inflates).
 #include "audio/openal_audio_engine.h"
 #include "audio/tests/sound_fixtures.h"
+#include "bench/click_timing.h"
 #include "content/random.h"
 #include "content/text_codec.h"
 #include "lessons/tests/compressed_fixture.h"
@@ -31,33 +32,14 @@
 
 using namespace Qt::StringLiterals;
 using namespace lumoro;
+using namespace lumoro::bench;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr double kLessonSeconds = 600.0;
 constexpr int kSentences = 40;
 constexpr int kRounds = 12;
 constexpr int kLaterClicks = 60;
-
-double Milliseconds(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-struct Summary
-{
-    double median;
-    double p95;
-};
-
-Summary Summarise(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const auto at = [&](double q) { return values[size_t(q * double(values.size() - 1))]; };
-    return { at(0.5), at(0.95) };
-}
 
 QString Time(double seconds)
 {

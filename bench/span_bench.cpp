@@ -6,6 +6,7 @@
 //     measured tick.
 #include "audio/openal_audio_engine.h"
 #include "audio/tests/sound_fixtures.h"
+#include "bench/click_timing.h"
 #include "lessons/span_player.h"
 #include "lessons/tests/compressed_fixture.h"
 
@@ -22,35 +23,14 @@
 
 using namespace Qt::StringLiterals;
 using namespace lumoro;
+using namespace lumoro::bench;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr double kLessonSeconds = 600.0;
 constexpr int kRounds = 15;
 constexpr int kLaterClicks = 60;
 constexpr int kOvershootSpans = 40;
-
-double Milliseconds(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-struct Summary
-{
-    double median;
-    double p95;
-    double max;
-};
-
-Summary Summarise(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const auto at
-        = [&](double q) { return values[static_cast<size_t>(q * static_cast<double>(values.size() - 1))]; };
-    return { at(0.5), at(0.95), values.back() };
-}
 
 long ResidentKiB()
 {
