@@ -101,11 +101,8 @@ void Tfrm_Main::tv_muluChange(QTreeWidgetItem* current)
 
 void Tfrm_Main::SelectLesson(QTreeWidgetItem* node)
 {
-    const std::optional<LessonPosition> position = PositionOf(node);
-    if (!position)
-        return;
     const std::optional<LessonContext> lesson
-        = LessonContextFor(XMLTree, *position, m_state.programFolder, m_state.editionCode());
+        = LessonContextOf(XMLTree, node, m_state.programFolder, m_state.editionCode());
     if (!lesson)
         return;
     // The context and the words change together, once the words were read: a game still running

@@ -14,6 +14,7 @@
 #include "widgets/activity_window.h"
 #include "widgets/progress_recorder.h"
 
+#include <QColor>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -30,6 +31,12 @@ namespace lumoro {
 
 class FollowAlongRecorder;
 class StudyLabel;
+
+// The look the one-word view and the all-words view share: example sentences and their
+// translations, and the speaker buttons beside them.
+inline const QColor kStudySentenceColour(238, 238, 238);
+inline const QColor kStudyTranslationColour(111, 208, 255);
+inline constexpr int kStudySpeakerSize = 28;
 
 // Opens word study inside `workArea`. A lesson without words opens nothing: the main window shows
 // its "no words" panel and message instead. Without a work area (the windows made at start-up)

@@ -24,10 +24,7 @@ namespace {
 
 const QColor kLime(0, 255, 0);
 const QColor kYellow(0xff, 0xff, 0x00);
-const QColor kSentenceColour(238, 238, 238);
-const QColor kTranslationColour(111, 208, 255);
 const QColor kSeparatorColour(0, 123, 62);
-constexpr int kSpeakerSize = 28;
 constexpr int kAddSize = 32;
 
 // The add button's picture: a note with a plus, for "into the new-word book".
@@ -136,8 +133,8 @@ int Tfrmwordstudy::AddWordEntry(QWidget* area, int v, int y)
     connectPlay(line[3]);
 
     QToolButton* speaker = SpeakerButton(area, u"btn_listword"_s + n);
-    speaker->setFixedSize(kSpeakerSize, kSpeakerSize);
-    speaker->setIconSize(QSize(kSpeakerSize - 6, kSpeakerSize - 6));
+    speaker->setFixedSize(kStudySpeakerSize, kStudySpeakerSize);
+    speaker->setIconSize(QSize(kStudySpeakerSize - 6, kStudySpeakerSize - 6));
     speaker->move(line[3]->geometry().right() + 1 + 25, line[0]->y() + 2);
     speaker->show();
     Prompt& prompt = m_state.prompt();
@@ -166,7 +163,7 @@ int Tfrmwordstudy::AddWordEntry(QWidget* area, int v, int y)
             const QString start = m_sentences.start(v, k).trimmed();
             const QString end = m_sentences.end(v, k).trimmed();
             StudyLabel* sentence = ListLabel(area, u"lbl_listjuzi"_s + slot,
-                QString::number(k + 1) + u"、"_s + m_sentences.sentence(v, k), kSentenceColour,
+                QString::number(k + 1) + u"、"_s + m_sentences.sentence(v, k), kStudySentenceColour,
                 QColor(Qt::red), 16);
             sentence->setWordWrap(true);
             sentence->hint = start;
@@ -177,18 +174,19 @@ int Tfrmwordstudy::AddWordEntry(QWidget* area, int v, int y)
             connectPlay(sentence);
             if (start.size() > 4) {
                 QToolButton* button = SpeakerButton(area, u"btn_listjuzi"_s + slot);
-                button->setFixedSize(kSpeakerSize, kSpeakerSize);
-                button->setIconSize(QSize(kSpeakerSize - 6, kSpeakerSize - 6));
+                button->setFixedSize(kStudySpeakerSize, kStudySpeakerSize);
+                button->setIconSize(QSize(kStudySpeakerSize - 6, kStudySpeakerSize - 6));
                 const int fontHeight = QFontMetrics(sentence->font()).height();
-                button->move(
-                    4, sentence->y() + (fontHeight < kSpeakerSize ? 0 : (fontHeight - kSpeakerSize) / 2));
+                button->move(4,
+                    sentence->y()
+                        + (fontHeight < kStudySpeakerSize ? 0 : (fontHeight - kStudySpeakerSize) / 2));
                 button->show();
                 connect(button, &QToolButton::clicked, this, [this, &prompt, start, end] {
                     Guarded(prompt, [this, &start, &end] { playSentence(start, end); });
                 });
             }
             StudyLabel* translation = ListLabel(area, u"lbl_listjuyi"_s + slot,
-                u" 　"_s + m_sentences.translation(v, k), kTranslationColour, kLime, 16);
+                u" 　"_s + m_sentences.translation(v, k), kStudyTranslationColour, kLime, 16);
             translation->setWordWrap(true);
             translation->hint = start;
             translation->helpKeyword = end;

@@ -25,11 +25,8 @@ namespace lumoro {
 
 namespace {
 
-const QColor kSentenceColour(238, 238, 238);
-const QColor kTranslationColour(111, 208, 255);
 const QColor kWordColour(0xff, 0xeb, 0x3b);
 const QColor kMeaningColour(0x76, 0xff, 0x03);
-constexpr int kSpeakerSize = 28;
 constexpr int kButtonBarHeight = 64;
 
 QString StudyStyleSheet()
@@ -54,8 +51,8 @@ QString StudyStyleSheet()
 QToolButton* SmallSpeaker(QWidget* parent, const QString& name)
 {
     QToolButton* button = SpeakerButton(parent, name);
-    button->setFixedSize(kSpeakerSize, kSpeakerSize);
-    button->setIconSize(QSize(kSpeakerSize - 6, kSpeakerSize - 6));
+    button->setFixedSize(kStudySpeakerSize, kStudySpeakerSize);
+    button->setIconSize(QSize(kStudySpeakerSize - 6, kStudySpeakerSize - 6));
     return button;
 }
 
@@ -203,11 +200,12 @@ void Tfrmwordstudy::buildSentenceRows()
     for (int k = 0; k < StudySentences::kSlots; ++k) {
         const QString n = QString::number(k);
         SentenceRow row;
-        row.sentence = new StudyLabel(content, u"lbl_juzi"_s + n, kSentenceColour, QColor(Qt::red));
+        row.sentence = new StudyLabel(content, u"lbl_juzi"_s + n, kStudySentenceColour, QColor(Qt::red));
         row.sentence->setWordWrap(true);
         row.sentence->playsSpan = true;
         row.speaker = SmallSpeaker(content, u"btn_juzi"_s + n);
-        row.translation = new StudyLabel(content, u"lbl_juyi"_s + n, kTranslationColour, QColor(0, 255, 0));
+        row.translation
+            = new StudyLabel(content, u"lbl_juyi"_s + n, kStudyTranslationColour, QColor(0, 255, 0));
         row.translation->setWordWrap(true);
         row.translation->playsSpan = true;
         row.sentence->hide();
@@ -361,7 +359,7 @@ void Tfrmwordstudy::layOutSentences()
                 row.speaker->setProperty("helpKeyword", end);
                 const int fontHeight = QFontMetrics(row.sentence->font()).height();
                 const int top = row.sentence->y()
-                    + (fontHeight < kSpeakerSize + 1 ? 0 : (fontHeight - kSpeakerSize) / 2);
+                    + (fontHeight < kStudySpeakerSize + 1 ? 0 : (fontHeight - kStudySpeakerSize) / 2);
                 row.speaker->move(4, top);
                 row.speaker->show();
             }

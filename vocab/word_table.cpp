@@ -239,11 +239,8 @@ void Tfrmdcb::FormResize()
 
 void Tfrmdcb::tv_muluChange(QTreeWidgetItem* item)
 {
-    const std::optional<LessonPosition> position = PositionOf(item);
-    if (!position)
-        return;
     const std::optional<LessonContext> lesson
-        = LessonContextFor(XMLTree, *position, m_state.programFolder, m_state.editionCode());
+        = LessonContextOf(XMLTree, item, m_state.programFolder, m_state.editionCode());
     if (!lesson)
         return;
     iunit = lesson->unitNumber;

@@ -144,6 +144,15 @@ std::optional<LessonPosition> PositionOf(const QTreeWidgetItem* item)
         unit->indexOfChild(const_cast<QTreeWidgetItem*>(item)) };
 }
 
+std::optional<LessonContext> LessonContextOf(const CourseTree& tree, const QTreeWidgetItem* item,
+    const QString& programFolder, const QString& editionCode)
+{
+    const std::optional<LessonPosition> position = PositionOf(item);
+    if (!position)
+        return std::nullopt;
+    return LessonContextFor(tree, *position, programFolder, editionCode);
+}
+
 QTreeWidgetItem* FirstLessonItem(const QTreeWidget& view)
 {
     QTreeWidgetItem* volume = view.topLevelItem(0);

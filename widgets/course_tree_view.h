@@ -26,6 +26,11 @@ void BuildCourseTree(QTreeWidget& view, const CourseTree& tree);
 // volume or unit item.
 std::optional<LessonPosition> PositionOf(const QTreeWidgetItem* item);
 
+// The lesson an item stands for in `tree` (LessonContextFor at PositionOf(item)); std::nullopt for
+// a volume or unit item and for a position the tree does not hold.
+std::optional<LessonContext> LessonContextOf(const CourseTree& tree, const QTreeWidgetItem* item,
+    const QString& programFolder, const QString& editionCode);
+
 // The item of the first lesson of the first unit of the first volume; nullptr when there is none.
 QTreeWidgetItem* FirstLessonItem(const QTreeWidget& view);
 
