@@ -113,6 +113,11 @@ void Tfrm_Main::showEvent(QShowEvent* event)
     // FormShow
     if (m_firstShow) {
         m_firstShow = false;
+        CallAtFirstExposure(*this, [this] {
+            m_windowPlaced = true;
+            if (pnlrszc->isVisible())
+                placeMoviePlayer();
+        });
         Guarded(m_state.prompt(), [this] { showjiaocai(); });
         if (!pnlrszc->isVisible() && !pnl_wordinfo->isVisible() && m_embedded.isEmpty())
             pnl_info->show();

@@ -232,6 +232,8 @@ private:
     // The status-bar panels share the bar's width (see status_bar_fit.h); after a resize and a
     // change of their texts.
     void fitStatusBar();
+    // The movie over the whole movie panel, once the window has been placed (see there).
+    void placeMoviePlayer();
     void buildMenus();
     void buildWorkArea();
     void buildStatusBar();
@@ -275,6 +277,7 @@ private:
 
     QString m_hint;
     bool m_firstShow = true;
+    bool m_windowPlaced = false; // exposed once: its size is the window system's, not a guess
     bool m_runWindowsMade = false;
     bool m_programEnded = false;
     bool m_released = false;

@@ -69,7 +69,16 @@ void Tfrm_Main::ShowMoviePanel()
 {
     pnlrszc->show();
     pnlrszc->raise();
-    flashbg->setGeometry(MoviePlayerGeometry(pnlrszc->size()));
+    placeMoviePlayer();
+}
+
+void Tfrm_Main::placeMoviePlayer()
+{
+    // The movie is drawn in software, whole, at every size it is given. Until the window system
+    // has placed the window its size is only the program's guess (the maximised window loses its
+    // frame, the status bar settles when its texts arrive), so the movie waits at no size, where
+    // it draws nothing, and draws its first picture once, at the size it is shown at.
+    flashbg->setGeometry(m_windowPlaced ? MoviePlayerGeometry(pnlrszc->size()) : QRect());
 }
 
 QWidget* Tfrm_Main::EmbedWindow(Activity activity)
@@ -198,7 +207,7 @@ void Tfrm_Main::FormResize()
         return;
     IgnoreFailure("laying out the main window", [this] {
         if (pnlrszc->isVisible())
-            flashbg->setGeometry(MoviePlayerGeometry(pnlrszc->size()));
+            placeMoviePlayer();
         if (pnl_wnnx->isVisible()) {
             btn_wnnxshow();
         } else if (pro_word->isVisible()) {

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+using namespace Qt::StringLiterals;
+
 namespace lumoro {
 
 namespace {
@@ -39,12 +41,22 @@ void StatusPanel::setWidthHint(int width)
 
 QSize StatusPanel::sizeHint() const
 {
-    return QSize(m_hint, QLabel::sizeHint().height());
+    return QSize(m_hint, lineHeight());
+}
+
+int StatusPanel::lineHeight() const
+{
+    // An empty label is a pixel shorter than one with text: the edition's and the lesson's panels
+    // start empty, and the status bar (and the working area above it) changed height when their
+    // texts arrived.
+    const QMargins margins = contentsMargins();
+    const int line = fontMetrics().boundingRect(QRect(0, 0, 4000, 4000), int(alignment()), u"汉A"_s).height();
+    return std::max(QLabel::sizeHint().height(), line + margins.top() + margins.bottom());
 }
 
 QSize StatusPanel::minimumSizeHint() const
 {
-    return QSize(std::min(kNarrowest, m_width), QLabel::minimumSizeHint().height());
+    return QSize(std::min(kNarrowest, m_width), lineHeight());
 }
 
 bool StatusPanel::isElided() const

@@ -31,6 +31,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // One line of text in the panel's frame, whether it holds text or not.
+    int lineHeight() const;
+
     int m_width;
     int m_hint;
 };

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStatusBar>
@@ -25,6 +26,28 @@ const QString kNoWordsText
 
 class MainWindowTest : public AppFixture
 {
+};
+
+// The sizes a widget is given, empty ones left out.
+class ResizeRecorder final : public QObject
+{
+public:
+    ResizeRecorder(QWidget& widget, QList<QSize>& sizes)
+        : m_sizes(sizes)
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && !static_cast<QResizeEvent*>(event)->size().isEmpty())
+            m_sizes.append(static_cast<QResizeEvent*>(event)->size());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<QSize>& m_sizes;
 };
 
 TEST_F(MainWindowTest, StartsInOrderAndOpensTheChooserOnTheTimer)
@@ -400,6 +423,20 @@ TEST_F(MainWindowTest, RightClicksAreDropped)
     // The same place with the left button does select: the right click really was dropped.
     QTest::mouseClick(main.tv_mulu->viewport(), Qt::LeftButton, {}, where);
     EXPECT_EQ(main.tv_mulu->currentItem(), other);
+}
+
+TEST_F(MainWindowTest, TheMovieDrawsItsFirstPictureOnceAtTheSizeItIsShownAt)
+{
+    // Each size the software-drawn movie is given is a whole new picture: before the window
+    // system has placed the maximised window, the movie must wait at no size.
+    Tfrm_Main& main = launch();
+    QList<QSize> sizes;
+    ResizeRecorder recorder(*main.flashbg, sizes);
+    untilFirstFrame();
+
+    EXPECT_EQ(sizes, QList<QSize>({ main.flashbg->size() }));
+    EXPECT_EQ(main.flashbg->geometry(), MoviePlayerGeometry(main.pnlrszc->size()));
+    EXPECT_FALSE(main.flashbg->size().isEmpty());
 }
 
 TEST_F(MainWindowTest, ResizingKeepsTheMovieTwentyOnePixelsHigh)

@@ -132,5 +132,17 @@ TEST_F(NarrowWindowTest, AtFullSizeButtonsAndPanelsHaveTheirSetSizes)
     }
 }
 
+TEST(StatusPanelTest, IsAsHighEmptyAsWithItsText)
+{
+    // The edition's and the lesson's panels start empty; the bar must not grow when they fill.
+    StatusPanel panel(200, nullptr);
+    const int empty = panel.sizeHint().height();
+    for (const QString& text : { u"正在学习：三年级上册→【Lesson 1】"_s, u"Unit 1"_s, u"全面掌握"_s }) {
+        panel.setText(text);
+        EXPECT_EQ(panel.sizeHint().height(), empty) << text.toStdString();
+        EXPECT_EQ(panel.minimumSizeHint().height(), empty) << text.toStdString();
+    }
+}
+
 } // namespace
 } // namespace lumoro::testing
