@@ -45,6 +45,10 @@ bool isAttributeName(const QString& name, bool asciiOnly)
         const QChar c = name[i];
         if (asciiOnly && c.unicode() >= 0x80)
             return false;
+        // U+FFFD is what the readers make of bytes that are not UTF-8: a name holding it can
+        // stand for a different name in the file, which the readers would take for this one.
+        if (c == QChar::ReplacementCharacter)
+            return false;
         const bool start = c.isLetter() || c == u'_' || c == u':' || c.unicode() >= 0x80;
         const bool inner = c.isDigit() || c == u'-' || c == u'.';
         if (!(start || (i > 0 && inner)))

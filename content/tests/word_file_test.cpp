@@ -356,6 +356,9 @@ TEST_F(WordFileTest, AFailedUpdateLeavesTheFileAsItWas)
         { "no such word", good, 6, u"Fav"_s },
         { "negative index", good, -1, u"Fav"_s },
         { "not an attribute name", good, 0, u"Fa v"_s },
+        // The readers read the bytes that are not UTF-8 as U+FFFD: the writer would add a second
+        // attribute that they take for the first.
+        { "a name the readers take for another", "<h><w Fa\xffv=\"0\"/></h>", 0, u"Fa\uFFFDv"_s },
         { "not well-formed", good.left(200), 0, u"Fav"_s },
     };
     for (const Case& c : cases) {
