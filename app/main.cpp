@@ -4,12 +4,9 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/program_progress.h"
-#include "app/starting_audio_engine.h"
+#include "app/program_services.h"
 #include "app/startup.h"
-#include "audio/openal_audio_engine.h"
-#include "content/random.h"
 #include "services/log.h"
-#include "services/pause.h"
 #include "services/prompt.h"
 
 #include <cstdio>
@@ -40,13 +37,9 @@ int main(int argc, char** argv)
     lumoro::MessageBoxPrompt prompt;
     application.setErrorPrompt(&prompt);
 
-    // The sound device opens right after the first frame (StartProgram).
-    lumoro::StartingAudioEngine audio([] { return std::make_unique<lumoro::OpenAlAudioEngine>(); }, true);
-    lumoro::Random random;
-    lumoro::EventLoopPause pause;
-    const lumoro::Services services { prompt, audio, random, pause };
+    const lumoro::ProgramServices program(prompt);
 
-    auto mainWindow = lumoro::StartProgram(services, content.folder, lumoro::ProgramActivities());
+    auto mainWindow = lumoro::StartProgram(program.services(), content.folder, lumoro::ProgramActivities());
     if (mainWindow->programEnded())
         return 1;
     QObject::connect(mainWindow.get(), &lumoro::Tfrm_Main::programEndRequested, &application,

@@ -8,11 +8,8 @@
 // whose window is not built yet (the program says so) prints nothing.
 #include "app/activity_registry.h"
 #include "app/application.h"
-#include "app/starting_audio_engine.h"
+#include "app/program_services.h"
 #include "app/startup.h"
-#include "audio/openal_audio_engine.h"
-#include "content/random.h"
-#include "services/pause.h"
 #include "services/prompt.h"
 
 #include <QAction>
@@ -175,12 +172,9 @@ int main(int argc, char** argv)
         return 2;
     lumoro::ScriptedPrompt prompt;
     application.setErrorPrompt(&prompt);
-    lumoro::StartingAudioEngine audio([] { return std::make_unique<lumoro::OpenAlAudioEngine>(); }, true);
-    lumoro::Random random;
-    lumoro::EventLoopPause pause;
-    const lumoro::Services services { prompt, audio, random, pause };
-    auto window
-        = lumoro::StartProgram(services, QString::fromLocal8Bit(argv[1]), lumoro::ProgramActivities());
+    const lumoro::ProgramServices program(prompt);
+    auto window = lumoro::StartProgram(
+        program.services(), QString::fromLocal8Bit(argv[1]), lumoro::ProgramActivities());
     if (window->programEnded())
         return 1;
     window->tim_reg.stop(); // no edition chooser over the windows

@@ -4,12 +4,9 @@
 #include "app/activity_registry.h"
 #include "app/application.h"
 #include "app/program_progress.h"
-#include "app/starting_audio_engine.h"
+#include "app/program_services.h"
 #include "app/startup.h"
-#include "audio/openal_audio_engine.h"
 #include "bench/startup/first_paint.h"
-#include "content/random.h"
-#include "services/pause.h"
 #include "services/prompt.h"
 
 #include <QTreeWidget>
@@ -24,17 +21,13 @@ int main(int argc, char** argv)
     // A message box would wait for a click for ever; the probe reports the failure instead.
     lumoro::ScriptedPrompt prompt;
     application.setErrorPrompt(&prompt);
-    // The sound device opens right after the first frame (StartProgram).
-    lumoro::StartingAudioEngine audio([] { return std::make_unique<lumoro::OpenAlAudioEngine>(); }, true);
-    lumoro::Random random;
-    lumoro::EventLoopPause pause;
-    const lumoro::Services services { prompt, audio, random, pause };
+    const lumoro::ProgramServices program(prompt);
 
     lumoro::NameTheProgram();
     const std::unique_ptr<lumoro::ProgressStore> progress
         = lumoro::MakeProgramProgressStore({ arguments.at(1), {}, false });
     lumoro::InstallProgressStore(progress.get());
-    auto window = lumoro::StartProgram(services, arguments.at(1), lumoro::ProgramActivities());
+    auto window = lumoro::StartProgram(program.services(), arguments.at(1), lumoro::ProgramActivities());
     FirstPaint painted(
         window->tv_mulu->viewport(),
         [&] {
