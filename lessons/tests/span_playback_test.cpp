@@ -49,9 +49,11 @@ TEST_F(SpanPlaybackTest, SpanStopsAtItsEnd)
             return !player.FTimer.isActive();
         }));
         EXPECT_EQ(engine.state(player.FHandle), ChannelState::Stopped);
-        const double stoppedAt = engine.bytesToSeconds(player.FHandle, engine.position(player.FHandle));
-        EXPECT_GE(stoppedAt, end);
-        EXPECT_LT(stoppedAt, end + 0.1);
+        // The end is the sample frame the end time falls in: compared in bytes, since that frame's
+        // time in seconds can come out a hair before the end time.
+        const qint64 stoppedAt = engine.position(player.FHandle);
+        EXPECT_GE(stoppedAt, player.FEnd);
+        EXPECT_LT(engine.bytesToSeconds(player.FHandle, stoppedAt), end + 0.1);
     }
     EXPECT_EQ(sound.inflateCount(), 1);
 }
