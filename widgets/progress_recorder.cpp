@@ -1,5 +1,6 @@
 #include "widgets/progress_recorder.h"
 
+#include "journal/answer_sink.h"
 #include "services/log.h"
 #include "services/prompt.h"
 #include "widgets/word_file_restore.h"
@@ -43,12 +44,27 @@ ProgressRecorder::ProgressRecorder(Prompt& prompt, SaveFailureNotice notice)
     , m_notice(std::move(notice))
 { }
 
-bool ProgressRecorder::countAnswer(const QString& file, int nodeIndex, bool right)
+void ProgressRecorder::setAnswerSink(AnswerSink* sink, QString activity)
+{
+    m_sink = sink;
+    m_activity = std::move(activity);
+}
+
+bool ProgressRecorder::toJournal(
+    const QString& file, int nodeIndex, bool right, std::optional<int> answerMs, bool saved)
+{
+    if (m_sink)
+        m_sink->recordAnswer(file, nodeIndex, m_activity, right, answerMs);
+    return saved;
+}
+
+bool ProgressRecorder::countAnswer(
+    const QString& file, int nodeIndex, bool right, std::optional<int> answerMs)
 {
     QList<AttributeChange> changes { Count(nodeIndex, u"TestTotal"_s) };
     if (right)
         changes.append(Count(nodeIndex, u"TestRight"_s));
-    return apply(file, changes);
+    return toJournal(file, nodeIndex, right, answerMs, apply(file, changes));
 }
 
 bool ProgressRecorder::markNewWord(const QString& file, int nodeIndex)
@@ -56,16 +72,18 @@ bool ProgressRecorder::markNewWord(const QString& file, int nodeIndex)
     return apply(file, { Set(nodeIndex, u"Fav"_s, u"1"_s) });
 }
 
-bool ProgressRecorder::countWrongAndMark(const QString& file, int nodeIndex)
+bool ProgressRecorder::countWrongAndMark(const QString& file, int nodeIndex, std::optional<int> answerMs)
 {
-    return apply(file, { Set(nodeIndex, u"Fav"_s, u"1"_s), Count(nodeIndex, u"TestTotal"_s) });
+    return toJournal(file, nodeIndex, false, answerMs,
+        apply(file, { Set(nodeIndex, u"Fav"_s, u"1"_s), Count(nodeIndex, u"TestTotal"_s) }));
 }
 
-bool ProgressRecorder::countRightAndUnmark(const QString& file, int nodeIndex)
+bool ProgressRecorder::countRightAndUnmark(const QString& file, int nodeIndex, std::optional<int> answerMs)
 {
-    return apply(file,
-        { Set(nodeIndex, u"Fav"_s, QString()), Count(nodeIndex, u"TestTotal"_s),
-            Count(nodeIndex, u"TestRight"_s) });
+    return toJournal(file, nodeIndex, true, answerMs,
+        apply(file,
+            { Set(nodeIndex, u"Fav"_s, QString()), Count(nodeIndex, u"TestTotal"_s),
+                Count(nodeIndex, u"TestRight"_s) }));
 }
 
 bool ProgressRecorder::apply(const QString& file, const QList<AttributeChange>& changes)

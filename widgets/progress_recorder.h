@@ -17,6 +17,7 @@
 
 namespace lumoro {
 
+class AnswerSink;
 class Prompt;
 
 // What the pupil reads when a save failed.
@@ -38,15 +39,20 @@ public:
     // with the step's own message, every time, as each failure answers a click of the pupil.
     ProgressRecorder(Prompt& prompt, SaveFailureNotice notice);
 
+    // Judged answers also go to the pupil's journal, under the window's activity name
+    // (journal/activity_ids.h), after the word file's save; the journal's own failures never reach the
+    // pupil's answer. nullptr sends them nowhere. answerMs: how long the answer took, when known.
+    void setAnswerSink(AnswerSink* sink, QString activity);
+
     // "TestTotal" + 1, and "TestRight" + 1 when right.
-    bool countAnswer(const QString& file, int nodeIndex, bool right);
+    bool countAnswer(const QString& file, int nodeIndex, bool right, std::optional<int> answerMs = {});
     // "Fav" = "1".
     bool markNewWord(const QString& file, int nodeIndex);
     // A wrong answer that also puts the word into the new-word book, in one save.
-    bool countWrongAndMark(const QString& file, int nodeIndex);
+    bool countWrongAndMark(const QString& file, int nodeIndex, std::optional<int> answerMs = {});
     // A right answer that takes the word out of the book in the same save, so that the word never
     // leaves the book without the answer that took it out.
-    bool countRightAndUnmark(const QString& file, int nodeIndex);
+    bool countRightAndUnmark(const QString& file, int nodeIndex, std::optional<int> answerMs = {});
     // Any changes of one file, in one save.
     bool apply(const QString& file, const QList<AttributeChange>& changes);
 
@@ -54,7 +60,11 @@ public:
     bool hasFailed() const { return m_failed; }
 
 private:
+    bool toJournal(const QString& file, int nodeIndex, bool right, std::optional<int> answerMs, bool saved);
+
     Prompt& m_prompt;
+    AnswerSink* m_sink = nullptr;
+    QString m_activity;
     std::optional<SaveFailureNotice> m_notice;
     bool m_failed = false;
 };

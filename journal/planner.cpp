@@ -1,0 +1,178 @@
+#include "journal/planner.h"
+
+#include "content/new_word_book.h"
+#include "journal/activity_ids.h"
+#include "journal/memory_model.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace lumoro {
+
+namespace {
+
+constexpr qint64 kMsPerDay = 86'400'000;
+constexpr int kLongestAnswerMs = 120'000;
+constexpr qsizetype kAnswersForTypicalTime = 200;
+
+QString WordKey(const QString& edition, int volume, const QString& english)
+{
+    return edition + u'\x1f' + QString::number(volume) + u'\x1f' + english;
+}
+
+QList<PlanWord> DistinctWords(const QList<PlanWord>& words)
+{
+    QList<PlanWord> distinct;
+    QSet<QString> seen;
+    for (const PlanWord& word : words) {
+        const QString key = WordKey(word.edition, word.volume, word.english);
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            distinct.append(word);
+        }
+    }
+    return distinct;
+}
+
+struct Candidate
+{
+    PlannedWord planned;
+    double recallNow = 0.5; // the chance of a right answer today, for the expected repeats
+    double order = 0; // lower first
+};
+
+// Candidates in order, cut where their expected answers (one, plus a repeat for each expected wrong
+// answer) fill the daily length; at least one word when there is any.
+QList<PlannedWord> CutToDailyLength(QList<Candidate> candidates, const PlanSettings& settings, int answerMs)
+{
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.planned.practised != b.planned.practised)
+            return !a.planned.practised;
+        return a.order < b.order;
+    });
+    const double budget = double(settings.dailyMinutes) * 60'000.0 / std::max(answerMs, 1);
+    QList<PlannedWord> today;
+    double spent = 0;
+    for (const Candidate& candidate : candidates) {
+        spent += 2.0 - std::clamp(candidate.recallNow, 0.0, 1.0);
+        if (spent > budget && !today.isEmpty())
+            break;
+        today.append(candidate.planned);
+    }
+    return today;
+}
+
+Plan PlanFromCounters(const QList<PlanWord>& words, const PlanSettings& settings)
+{
+    Plan plan;
+    plan.fromCounters = true;
+    plan.total = int(words.size());
+    plan.answerMs = settings.defaultAnswerMs;
+    QList<Candidate> candidates;
+    for (const PlanWord& word : words) {
+        bool totalOk = false;
+        bool rightOk = false;
+        const int total = word.testTotal.trimmed().toInt(&totalOk);
+        const int right = word.testRight.trimmed().toInt(&rightOk);
+        const bool practised = totalOk && total > 0;
+        const double accuracy = practised && rightOk ? std::clamp(double(right) / total, 0.0, 1.0) : 0.0;
+        const bool inBook = IsNewWord(word.fav);
+        if (practised && !inBook && accuracy >= settings.readyRecall) {
+            ++plan.ready;
+            continue;
+        }
+        // The new-word book's words before the others, each group by accuracy.
+        candidates.append({ { word, practised, std::nullopt }, practised ? accuracy : 0.5,
+            (inBook ? 0.0 : 1.0) + accuracy });
+    }
+    plan.today = CutToDailyLength(candidates, settings, plan.answerMs);
+    return plan;
+}
+
+} // namespace
+
+int TypicalAnswerMs(const QList<AnswerRecord>& answers, int defaultMs)
+{
+    std::vector<int> durations;
+    for (qsizetype i = answers.size() - 1; i >= 0 && qsizetype(durations.size()) < kAnswersForTypicalTime;
+         --i) {
+        const std::optional<int>& duration = answers[i].durationMs;
+        if (duration && *duration > 0 && *duration <= kLongestAnswerMs)
+            durations.push_back(*duration);
+    }
+    if (durations.empty())
+        return defaultMs;
+    const auto middle = durations.begin() + std::ptrdiff_t(durations.size() / 2);
+    std::nth_element(durations.begin(), middle, durations.end());
+    return *middle;
+}
+
+Plan PlanReview(const QList<PlanWord>& words, const std::optional<QList<AnswerRecord>>& journal,
+    const PlanSettings& settings)
+{
+    const QList<PlanWord> distinct = DistinctWords(words);
+    if (!journal)
+        return PlanFromCounters(distinct, settings);
+
+    QHash<QString, qsizetype> indexOf;
+    indexOf.reserve(distinct.size());
+    for (qsizetype i = 0; i < distinct.size(); ++i)
+        indexOf.insert(WordKey(distinct[i].edition, distinct[i].volume, distinct[i].english), i);
+    QList<QList<memory::Review>> histories(distinct.size());
+    for (const AnswerRecord& answer : *journal) {
+        const qsizetype index = indexOf.value(WordKey(answer.edition, answer.volume, answer.word), -1);
+        if (index >= 0)
+            histories[index].append({ answer.atMs, activity_id::GradeOf(answer.activity, answer.right) });
+    }
+
+    Plan plan;
+    plan.total = int(distinct.size());
+    plan.answerMs = TypicalAnswerMs(*journal, settings.defaultAnswerMs);
+    const bool lastChance = settings.dictationMs - settings.nowMs <= settings.lastChanceMs;
+    const auto sameSitting = qint64(memory::kSameSittingDays * kMsPerDay);
+    QList<Candidate> candidates;
+    for (qsizetype i = 0; i < distinct.size(); ++i) {
+        const std::optional<memory::Memory> memory = memory::Replay(histories[i]);
+        if (!memory) {
+            candidates.append({ { distinct[i], false, std::nullopt }, 0.5, 0 });
+            continue;
+        }
+        const double onDay = memory::RecallAt(*memory, settings.dictationMs);
+        const double now = memory::RecallAt(*memory, settings.nowMs);
+        if (onDay >= settings.readyRecall)
+            ++plan.ready;
+        // Replay sorts by time; the latest answer decides whether the word was just got right.
+        const auto latest = std::max_element(histories[i].cbegin(), histories[i].cend(),
+            [](const memory::Review& a, const memory::Review& b) { return a.atMs < b.atMs; });
+        const bool justRight
+            = latest->grade != memory::Grade::Again && settings.nowMs - latest->atMs < sameSitting;
+        const bool due = onDay < settings.targetRecall && (now <= settings.targetRecall || lastChance);
+        if (due && !justRight)
+            candidates.append({ { distinct[i], true, onDay }, now, onDay });
+    }
+    plan.today = CutToDailyLength(candidates, settings, plan.answerMs);
+    return plan;
+}
+
+ReviewSession::ReviewSession(QList<PlannedWord> words)
+    : m_words(std::move(words))
+{
+    for (qsizetype i = 0; i < m_words.size(); ++i)
+        m_queue.append(i);
+}
+
+void ReviewSession::answer(bool right)
+{
+    if (m_queue.isEmpty())
+        return;
+    ++m_answers;
+    const qsizetype word = m_queue.takeFirst();
+    if (!right)
+        m_queue.insert(std::min<qsizetype>(kComeBackAfter, m_queue.size()), word);
+}
+
+} // namespace lumoro
