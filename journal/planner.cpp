@@ -66,6 +66,28 @@ QList<PlannedWord> CutToDailyLength(QList<Candidate> candidates, const PlanSetti
     return today;
 }
 
+// What the word file's counters say of a word.
+struct Counted
+{
+    bool practised = false;
+    bool ready = false;
+    Candidate candidate;
+};
+
+Counted FromCounters(const PlanWord& word, const PlanSettings& settings)
+{
+    bool totalOk = false;
+    bool rightOk = false;
+    const int total = word.testTotal.trimmed().toInt(&totalOk);
+    const int right = word.testRight.trimmed().toInt(&rightOk);
+    const bool practised = totalOk && total > 0;
+    const double accuracy = practised && rightOk ? std::clamp(double(right) / total, 0.0, 1.0) : 0.0;
+    const bool inBook = IsNewWord(word.fav);
+    // The new-word book's words before the others, each group by accuracy.
+    return { practised, practised && !inBook && accuracy >= settings.readyRecall,
+        { { word, practised, std::nullopt }, practised ? accuracy : 0.5, (inBook ? 0.0 : 1.0) + accuracy } };
+}
+
 Plan PlanFromCounters(const QList<PlanWord>& words, const PlanSettings& settings)
 {
     Plan plan;
@@ -74,20 +96,11 @@ Plan PlanFromCounters(const QList<PlanWord>& words, const PlanSettings& settings
     plan.answerMs = settings.defaultAnswerMs;
     QList<Candidate> candidates;
     for (const PlanWord& word : words) {
-        bool totalOk = false;
-        bool rightOk = false;
-        const int total = word.testTotal.trimmed().toInt(&totalOk);
-        const int right = word.testRight.trimmed().toInt(&rightOk);
-        const bool practised = totalOk && total > 0;
-        const double accuracy = practised && rightOk ? std::clamp(double(right) / total, 0.0, 1.0) : 0.0;
-        const bool inBook = IsNewWord(word.fav);
-        if (practised && !inBook && accuracy >= settings.readyRecall) {
+        const Counted counted = FromCounters(word, settings);
+        if (counted.ready)
             ++plan.ready;
-            continue;
-        }
-        // The new-word book's words before the others, each group by accuracy.
-        candidates.append({ { word, practised, std::nullopt }, practised ? accuracy : 0.5,
-            (inBook ? 0.0 : 1.0) + accuracy });
+        else
+            candidates.append(counted.candidate);
     }
     plan.today = CutToDailyLength(candidates, settings, plan.answerMs);
     return plan;
@@ -138,7 +151,14 @@ Plan PlanReview(const QList<PlanWord>& words, const std::optional<QList<AnswerRe
     for (qsizetype i = 0; i < distinct.size(); ++i) {
         const std::optional<memory::Memory> memory = memory::Replay(histories[i]);
         if (!memory) {
-            candidates.append({ { distinct[i], false, std::nullopt }, 0.5, 0 });
+            // Practised before the journal began: the counters judge it, and as the least known of the
+            // practised words it comes right after the new ones.
+            Counted counted = FromCounters(distinct[i], settings);
+            counted.candidate.order -= 2;
+            if (counted.ready)
+                ++plan.ready;
+            else
+                candidates.append(counted.candidate);
             continue;
         }
         const double onDay = memory::RecallAt(*memory, settings.dictationMs);

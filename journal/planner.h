@@ -10,7 +10,8 @@
 // lowest predicted recall on the day. The list is cut to the daily length, measured in the pupil's
 // own answer times from the journal.
 //
-// Without a readable journal the planner goes by the word files' counters alone.
+// Without a readable journal the planner goes by the word files' counters alone; so it does for a
+// word the journal has not seen but the counters have (practised before the journal began).
 
 #include "journal/journal.h"
 
@@ -55,8 +56,8 @@ struct PlanSettings
 struct PlannedWord
 {
     PlanWord word;
-    bool practised = false; // in the journal (or, from the counters, TestTotal > 0)
-    std::optional<double> recallOnDay; // from the journal; none for a new word or from the counters
+    bool practised = false; // in the journal, or TestTotal > 0
+    std::optional<double> recallOnDay; // from the journal; none for a new word or one judged by its counters
 };
 
 struct Plan

@@ -55,8 +55,10 @@ protected:
     SteppedClock clock { kDay0Evening };
     Journal journal { dir.path(), clock };
     // The lessons' words, then the new-word book's, which names apple again and a word of volume 2.
+    // Hat and ink were practised before the journal began: only their counters know them.
     const QList<PlanWord> words { Word(u"apple"_s), Word(u"cat"_s), Word(u"dog"_s), Word(u"egg"_s),
-        Word(u"fish"_s), Word(u"girl"_s), Word(u"apple"_s, 3, u"1"_s), Word(u"ruler"_s, 2, u"1"_s) };
+        Word(u"fish"_s), Word(u"girl"_s), Word(u"hat"_s, 3, {}, u"10"_s, u"10"_s),
+        Word(u"ink"_s, 3, {}, u"4"_s, u"2"_s), Word(u"apple"_s, 3, u"1"_s), Word(u"ruler"_s, 2, u"1"_s) };
 };
 
 TEST_F(PlannerWeek, OnDayThreeNewWordsComeFirstThenTheMissedOnes)
@@ -75,17 +77,19 @@ TEST_F(PlannerWeek, OnDayThreeNewWordsComeFirstThenTheMissedOnes)
 
     const Plan plan = PlanReview(words, journal.answers(u"PQ"_s), settings());
     EXPECT_FALSE(plan.fromCounters);
-    EXPECT_EQ(plan.total, 7);
-    EXPECT_EQ(plan.ready, 0);
+    EXPECT_EQ(plan.total, 9);
+    EXPECT_EQ(plan.ready, 1); // hat
     EXPECT_EQ(plan.answerMs, 7000);
-    // Ruler never practised; dog and egg were wrong at first on day 0 (dog a minute longer ago), fish
-    // lapsed on day 1 after a right start; then the words that were right, cat last as it was seen
-    // again on day 1.
+    // Ruler never practised; ink known only by its counters; dog and egg were wrong at first on day 0
+    // (dog a minute longer ago), fish lapsed on day 1 after a right start; then the words that were
+    // right, cat last as it was seen again on day 1.
     EXPECT_EQ(English(plan.today),
-        (QStringList { u"ruler"_s, u"dog"_s, u"egg"_s, u"fish"_s, u"apple"_s, u"girl"_s, u"cat"_s }));
+        (QStringList {
+            u"ruler"_s, u"ink"_s, u"dog"_s, u"egg"_s, u"fish"_s, u"apple"_s, u"girl"_s, u"cat"_s }));
     EXPECT_FALSE(plan.today.front().practised);
     EXPECT_FALSE(plan.today.front().recallOnDay);
-    for (qsizetype i = 2; i < plan.today.size(); ++i)
+    EXPECT_TRUE(plan.today[1].practised);
+    for (qsizetype i = 3; i < plan.today.size(); ++i)
         EXPECT_LE(*plan.today[i - 1].recallOnDay, *plan.today[i].recallOnDay);
 
     // Today's review: each word once, right; egg needs a second try. Then the plan again: what was
@@ -107,22 +111,23 @@ TEST_F(PlannerWeek, OnDayThreeNewWordsComeFirstThenTheMissedOnes)
     qsizetype notReady = 0;
     for (const PlannedWord& word : lastEvening.today)
         notReady += *word.recallOnDay < 0.9 ? 1 : 0;
-    EXPECT_EQ(lastEvening.ready + notReady, 7);
+    EXPECT_EQ(lastEvening.ready + notReady, 9);
 }
 
 TEST_F(PlannerWeek, TheListIsCutToTheDailyLengthInThePupilsOwnAnswerTime)
 {
     PlanSettings oneMinute = settings();
     oneMinute.dailyMinutes = 1;
-    // No answers yet: the default answer time; 60 s / 8 s = 7.5 answers, each new word costing 1.5.
+    // No answers yet: the default answer time; 60 s / 8 s = 7.5 answers, each new word costing 1.5
+    // and ink (half right) 1.5 too.
     EXPECT_EQ(PlanReview(words, journal.answers(), oneMinute).today.size(), 5);
-    // A quick pupil: 5 s answers in the journal (of other words), 12 answers.
+    // A quick pupil: 5 s answers in the journal (of other words), 12 answers: all eight not ready.
     for (int i = 0; i < 3; ++i)
         answer(u"other"_s, true, activity_id::kWordSpelling, 3, 5000);
     oneMinute.nowMs = clock.nowMs();
     const Plan plan = PlanReview(words, journal.answers(), oneMinute);
     EXPECT_EQ(plan.answerMs, 5000);
-    EXPECT_EQ(plan.today.size(), 7);
+    EXPECT_EQ(plan.today.size(), 8);
     oneMinute.dailyMinutes = 0;
     EXPECT_EQ(PlanReview(words, journal.answers(), oneMinute).today.size(), 1); // never an empty start
 }
