@@ -63,6 +63,18 @@ public:
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
         return QString::fromUtf8(bytes, sqlite3_column_bytes(m_stmt, column));
     }
+    // A column whose text mostly repeats from row to row (edition, lesson, activity): the previous
+    // row's string is shared when the bytes are the same.
+    QString repeated(int column, QByteArray& lastBytes, QString& lastText) const
+    {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+        const QByteArrayView view(bytes, sqlite3_column_bytes(m_stmt, column));
+        if (view != lastBytes || lastText.isNull()) {
+            lastBytes = view.toByteArray();
+            lastText = QString::fromUtf8(view);
+        }
+        return lastText;
+    }
 
 private:
     sqlite3_stmt* m_stmt = nullptr;
@@ -245,16 +257,18 @@ std::optional<QList<AnswerRecord>> Journal::answers(const QString& edition)
         return std::nullopt;
     select.bind(1, edition);
     QList<AnswerRecord> records;
+    QByteArray lastBytes[3];
+    QString lastText[3];
     int rc = SQLITE_ROW;
     while ((rc = select.step()) == SQLITE_ROW) {
         AnswerRecord& record = records.emplace_back();
         record.atMs = select.integer(0);
-        record.edition = select.text(1);
+        record.edition = select.repeated(1, lastBytes[0], lastText[0]);
         record.volume = int(select.integer(2));
-        record.lesson = select.text(3);
+        record.lesson = select.repeated(3, lastBytes[1], lastText[1]);
         record.nodeIndex = select.isNull(4) ? -1 : int(select.integer(4));
         record.word = select.text(5);
-        record.activity = select.text(6);
+        record.activity = select.repeated(6, lastBytes[2], lastText[2]);
         record.right = select.integer(7) != 0;
         if (!select.isNull(8))
             record.durationMs = int(select.integer(8));

@@ -19,19 +19,29 @@ constexpr qint64 kMsPerDay = 86'400'000;
 constexpr int kLongestAnswerMs = 120'000;
 constexpr qsizetype kAnswersForTypicalTime = 200;
 
-QString WordKey(const QString& edition, int volume, const QString& english)
+// A word's identity, as views into texts that outlive the lookup: planning builds no text per answer.
+struct WordId
 {
-    return edition + u'\x1f' + QString::number(volume) + u'\x1f' + english;
+    QStringView edition;
+    int volume = 0;
+    QStringView english;
+
+    bool operator==(const WordId&) const = default;
+};
+
+size_t qHash(const WordId& id, size_t seed = 0)
+{
+    return qHashMulti(seed, id.edition, id.volume, id.english);
 }
 
 QList<PlanWord> DistinctWords(const QList<PlanWord>& words)
 {
     QList<PlanWord> distinct;
-    QSet<QString> seen;
+    QSet<WordId> seen;
     for (const PlanWord& word : words) {
-        const QString key = WordKey(word.edition, word.volume, word.english);
-        if (!seen.contains(key)) {
-            seen.insert(key);
+        const WordId id { word.edition, word.volume, word.english };
+        if (!seen.contains(id)) {
+            seen.insert(id);
             distinct.append(word);
         }
     }
@@ -131,13 +141,13 @@ Plan PlanReview(const QList<PlanWord>& words, const std::optional<QList<AnswerRe
     if (!journal)
         return PlanFromCounters(distinct, settings);
 
-    QHash<QString, qsizetype> indexOf;
+    QHash<WordId, qsizetype> indexOf;
     indexOf.reserve(distinct.size());
     for (qsizetype i = 0; i < distinct.size(); ++i)
-        indexOf.insert(WordKey(distinct[i].edition, distinct[i].volume, distinct[i].english), i);
+        indexOf.insert({ distinct[i].edition, distinct[i].volume, distinct[i].english }, i);
     QList<QList<memory::Review>> histories(distinct.size());
     for (const AnswerRecord& answer : *journal) {
-        const qsizetype index = indexOf.value(WordKey(answer.edition, answer.volume, answer.word), -1);
+        const qsizetype index = indexOf.value({ answer.edition, answer.volume, answer.word }, -1);
         if (index >= 0)
             histories[index].append({ answer.atMs, activity_id::GradeOf(answer.activity, answer.right) });
     }
@@ -170,7 +180,7 @@ Plan PlanReview(const QList<PlanWord>& words, const std::optional<QList<AnswerRe
             [](const memory::Review& a, const memory::Review& b) { return a.atMs < b.atMs; });
         const bool justRight
             = latest->grade != memory::Grade::Again && settings.nowMs - latest->atMs < sameSitting;
-        const bool due = onDay < settings.targetRecall && (now <= settings.targetRecall || lastChance);
+        const bool due = onDay < settings.targetRecall && (now <= settings.dueRecall || lastChance);
         if (due && !justRight)
             candidates.append({ { distinct[i], true, onDay }, now, onDay });
     }

@@ -5,7 +5,7 @@
 //
 // The rule: a word is worth practising today when the memory model predicts its recall on the
 // dictation day below the target and waiting would not serve it better, i.e. its recall now has
-// fallen to the target or the dictation is close (a review is worth most when the word is about to
+// fallen to the due mark or the dictation is close (a review is worth most when the word is about to
 // slip, and a word reviewed too early barely gains). Never-practised words come first, then the
 // lowest predicted recall on the day. The list is cut to the daily length, measured in the pupil's
 // own answer times from the journal.
@@ -47,6 +47,9 @@ struct PlanSettings
     double readyRecall = 0.9;
     // The planner aims above the readiness mark: the model's defaults are not the pupil's own memory.
     double targetRecall = 0.95;
+    // A word short of the target waits until its recall now falls to this: a review gains most when
+    // the word is about to slip.
+    double dueRecall = 0.9;
     // The dictation is this close: every word below the target is practised now, due or not.
     qint64 lastChanceMs = 36 * 3600 * 1000LL;
     // An answer's time when the journal holds none.

@@ -17,7 +17,7 @@ namespace {
 constexpr qint64 kMinute = 60'000;
 constexpr qint64 kHour = 60 * kMinute;
 constexpr qint64 kDay = 24 * kHour;
-constexpr qint64 kDay0Evening = 1'796'000'000'000 + 18 * kHour;
+constexpr qint64 kDay0Morning = 1'796'000'000'000 + 8 * kHour;
 
 PlanWord Word(const QString& english, int volume = 3, const QString& fav = {}, const QString& total = {},
     const QString& right = {})
@@ -47,12 +47,12 @@ protected:
     {
         PlanSettings settings;
         settings.nowMs = clock.nowMs();
-        settings.dictationMs = kDay0Evening + 6 * kDay + 14 * kHour; // day 7, 08:00
+        settings.dictationMs = kDay0Morning + 7 * kDay; // day 7, 08:00
         return settings;
     }
 
     QTemporaryDir dir;
-    SteppedClock clock { kDay0Evening };
+    SteppedClock clock { kDay0Morning };
     Journal journal { dir.path(), clock };
     // The lessons' words, then the new-word book's, which names apple again and a word of volume 2.
     // Hat and ink were practised before the journal began: only their counters know them.
@@ -63,17 +63,17 @@ protected:
 
 TEST_F(PlannerWeek, OnDayThreeNewWordsComeFirstThenTheMissedOnes)
 {
-    // Day 0: the lesson is learned; dog and egg need a second try.
+    // Day 0, morning: the lesson is learned; dog and egg need a second try.
     for (const QString& word : { u"apple"_s, u"cat"_s, u"dog"_s, u"egg"_s, u"fish"_s, u"girl"_s })
         answer(word, word != u"dog"_s && word != u"egg"_s);
     answer(u"dog"_s, true);
     answer(u"egg"_s, true);
-    // Day 1: a listening game; fish is missed.
+    // Day 1, morning: a listening game; fish is missed.
     clock.step(kDay - 8 * kMinute);
     answer(u"fish"_s, false, activity_id::kWordGames);
     answer(u"cat"_s, true, activity_id::kWordGames);
-    // Day 3, evening.
-    clock.step(2 * kDay - 2 * kMinute);
+    // Day 3, 18:00.
+    clock.step(2 * kDay + 10 * kHour - 2 * kMinute);
 
     const Plan plan = PlanReview(words, journal.answers(u"PQ"_s), settings());
     EXPECT_FALSE(plan.fromCounters);
@@ -81,11 +81,10 @@ TEST_F(PlannerWeek, OnDayThreeNewWordsComeFirstThenTheMissedOnes)
     EXPECT_EQ(plan.ready, 1); // hat
     EXPECT_EQ(plan.answerMs, 7000);
     // Ruler never practised; ink known only by its counters; dog and egg were wrong at first on day 0
-    // (dog a minute longer ago), fish lapsed on day 1 after a right start; then the words that were
-    // right, cat last as it was seen again on day 1.
+    // (dog a minute longer ago), fish lapsed on day 1 after a right start; then apple and girl, right
+    // three days ago and now about to slip. Cat, seen again on day 1, can wait for a later evening.
     EXPECT_EQ(English(plan.today),
-        (QStringList {
-            u"ruler"_s, u"ink"_s, u"dog"_s, u"egg"_s, u"fish"_s, u"apple"_s, u"girl"_s, u"cat"_s }));
+        (QStringList { u"ruler"_s, u"ink"_s, u"dog"_s, u"egg"_s, u"fish"_s, u"apple"_s, u"girl"_s }));
     EXPECT_FALSE(plan.today.front().practised);
     EXPECT_FALSE(plan.today.front().recallOnDay);
     EXPECT_TRUE(plan.today[1].practised);
@@ -180,7 +179,7 @@ TEST(PlannerFallbackTest, ADamagedJournalLeavesThePlanToTheCounters)
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("SQLite format 3\0 but nothing after", 34);
     damaged.close();
-    SteppedClock clock(kDay0Evening);
+    SteppedClock clock(kDay0Morning);
     Journal journal(dir.path(), clock);
 
     const QList<PlanWord> words {
