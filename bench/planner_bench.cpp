@@ -314,9 +314,14 @@ int PlanningFigure()
     settings.nowMs = kStart;
     settings.dictationMs = kStart + 3 * kDay;
 
+    QList<Journal::WordOfEdition> asked;
+    for (const PlanWord& word : words)
+        asked.append({ word.volume, word.english });
+
     Measured read;
     Measured plan;
     Measured readAndPlan;
+    Measured readWordsAndPlan;
     std::size_t sink = 0;
     for (int round = 0; round < 15; ++round) {
         read.add([&] { sink += std::size_t(ReadWordEntries(volumeFile).size()); }, 20);
@@ -324,8 +329,17 @@ int PlanningFigure()
         readAndPlan.add(
             [&] { sink += std::size_t(PlanReview(words, journal.answers(u"PQ"_s), settings).today.size()); },
             20);
+        readWordsAndPlan.add(
+            [&] {
+                PlanSettings reading = settings;
+                reading.recentDurations = journal.recentDurations(200);
+                sink += std::size_t(
+                    PlanReview(words, journal.answersTo(u"PQ"_s, asked), reading).today.size());
+            },
+            20);
     }
     const Timing base = read.result();
+    const Timing wordsOnly = readWordsAndPlan.result();
     const Timing planned = plan.result();
     const Timing both = readAndPlan.result();
     std::printf(
@@ -337,7 +351,9 @@ int PlanningFigure()
     std::printf("%-44s %7.3fx %7.3fx   goal <= 0.2x\n", "plan (journal's answers in memory)",
         planned.real / base.real, planned.cpu / base.cpu);
     std::printf(
-        "%-44s %7.3fx %7.3fx\n", "read the journal + plan", both.real / base.real, both.cpu / base.cpu);
+        "%-44s %7.3fx %7.3fx\n", "read all the journal + plan", both.real / base.real, both.cpu / base.cpu);
+    std::printf("%-44s %7.3fx %7.3fx   goal <= 0.2x\n", "read the words' answers + plan (as the window)",
+        wordsOnly.real / base.real, wordsOnly.cpu / base.cpu);
     return sink == 0 ? 1 : 0;
 }
 

@@ -3,6 +3,8 @@
 #include "services/log.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <sqlite3.h>
 
@@ -245,17 +247,14 @@ bool Journal::recordActivity(const QString& activity, ActivityEvent event)
     return false;
 }
 
-std::optional<QList<AnswerRecord>> Journal::answers(const QString& edition)
+namespace {
+
+constexpr const char* kAnswerColumns = "SELECT a.at_ms, a.edition, a.volume, a.lesson, a.node_index, a.word,"
+                                       " a.activity, a.is_right, a.duration_ms FROM answers AS a";
+
+// The rows of a select of kAnswerColumns; nullopt when a step fails.
+std::optional<QList<AnswerRecord>> AnswerRows(Statement& select)
 {
-    if (!open())
-        return std::nullopt;
-    Statement select(m_db,
-        "SELECT at_ms, edition, volume, lesson, node_index, word, activity, is_right, duration_ms FROM "
-        "answers"
-        " WHERE ?1 = '' OR edition = ?1 ORDER BY rowid");
-    if (!select.ok())
-        return std::nullopt;
-    select.bind(1, edition);
     QList<AnswerRecord> records;
     QByteArray lastBytes[3];
     QString lastText[3];
@@ -273,11 +272,72 @@ std::optional<QList<AnswerRecord>> Journal::answers(const QString& edition)
         if (!select.isNull(8))
             record.durationMs = int(select.integer(8));
     }
+    if (rc != SQLITE_DONE)
+        return std::nullopt;
+    return records;
+}
+
+} // namespace
+
+std::optional<QList<AnswerRecord>> Journal::answers(const QString& edition)
+{
+    if (!open())
+        return std::nullopt;
+    const QByteArray sql = QByteArray(kAnswerColumns) + " WHERE ?1 = '' OR a.edition = ?1 ORDER BY a.rowid";
+    Statement select(m_db, sql.constData());
+    std::optional<QList<AnswerRecord>> records;
+    if (select.ok()) {
+        select.bind(1, edition);
+        records = AnswerRows(select);
+    }
+    if (!records)
+        LogProblem(u"journal cannot be read: "_s + m_path, ErrorText(m_db));
+    return records;
+}
+
+std::optional<QList<AnswerRecord>> Journal::answersTo(
+    const QString& edition, const QList<WordOfEdition>& words)
+{
+    if (!open())
+        return std::nullopt;
+    // The words go in as one JSON parameter, so that any text is data and one statement serves any
+    // number of words; each is then one look-up in the word index.
+    QJsonArray list;
+    for (const WordOfEdition& word : words)
+        list.append(QJsonArray { word.volume, word.english });
+    const QByteArray sql = QByteArray(kAnswerColumns)
+        + " JOIN (SELECT DISTINCT json_extract(value, '$[0]') AS v, json_extract(value, '$[1]') AS w"
+          " FROM json_each(?2)) AS j ON a.edition = ?1 AND a.volume = j.v AND a.word = j.w ORDER BY a.rowid";
+    Statement select(m_db, sql.constData());
+    std::optional<QList<AnswerRecord>> records;
+    if (select.ok()) {
+        select.bind(1, edition);
+        select.bind(2, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+        records = AnswerRows(select);
+    }
+    if (!records)
+        LogProblem(u"journal cannot be read: "_s + m_path, ErrorText(m_db));
+    return records;
+}
+
+std::optional<QList<int>> Journal::recentDurations(int count)
+{
+    if (!open())
+        return std::nullopt;
+    Statement select(
+        m_db, "SELECT duration_ms FROM answers WHERE duration_ms IS NOT NULL ORDER BY rowid DESC LIMIT ?");
+    if (!select.ok())
+        return std::nullopt;
+    select.bind(1, count);
+    QList<int> durations;
+    int rc = SQLITE_ROW;
+    while ((rc = select.step()) == SQLITE_ROW)
+        durations.append(int(select.integer(0)));
     if (rc != SQLITE_DONE) {
         LogProblem(u"journal cannot be read: "_s + m_path, ErrorText(m_db));
         return std::nullopt;
     }
-    return records;
+    return durations;
 }
 
 std::optional<QList<ActivityRecord>> Journal::activities(qint64 fromMs, qint64 toMs)

@@ -77,6 +77,16 @@ public:
     // The answers of an edition (all editions for an empty text) in the order written; nullopt when the
     // journal cannot be read.
     std::optional<QList<AnswerRecord>> answers(const QString& edition = {});
+    // The answers to some words of an edition (volume and English text), in the order written: what
+    // the planner reads, so that its cost follows the dictation's words and not the journal's age.
+    struct WordOfEdition
+    {
+        int volume = 0;
+        QString english;
+    };
+    std::optional<QList<AnswerRecord>> answersTo(const QString& edition, const QList<WordOfEdition>& words);
+    // The durations of the latest `count` answers that have one, newest first.
+    std::optional<QList<int>> recentDurations(int count);
     // The activity records with fromMs <= atMs < toMs, in the order written; nullopt when unreadable.
     std::optional<QList<ActivityRecord>> activities(qint64 fromMs, qint64 toMs);
 

@@ -118,20 +118,30 @@ Plan PlanFromCounters(const QList<PlanWord>& words, const PlanSettings& settings
 
 } // namespace
 
-int TypicalAnswerMs(const QList<AnswerRecord>& answers, int defaultMs)
+int TypicalAnswerMs(const QList<int>& newestFirst, int defaultMs)
 {
     std::vector<int> durations;
-    for (qsizetype i = answers.size() - 1; i >= 0 && qsizetype(durations.size()) < kAnswersForTypicalTime;
-         --i) {
-        const std::optional<int>& duration = answers[i].durationMs;
-        if (duration && *duration > 0 && *duration <= kLongestAnswerMs)
-            durations.push_back(*duration);
+    for (const int duration : newestFirst) {
+        if (qsizetype(durations.size()) == kAnswersForTypicalTime)
+            break;
+        if (duration > 0 && duration <= kLongestAnswerMs)
+            durations.push_back(duration);
     }
     if (durations.empty())
         return defaultMs;
     const auto middle = durations.begin() + std::ptrdiff_t(durations.size() / 2);
     std::nth_element(durations.begin(), middle, durations.end());
     return *middle;
+}
+
+int TypicalAnswerMs(const QList<AnswerRecord>& answers, int defaultMs)
+{
+    QList<int> newestFirst;
+    for (qsizetype i = answers.size() - 1; i >= 0 && newestFirst.size() < kAnswersForTypicalTime; --i) {
+        if (answers[i].durationMs)
+            newestFirst.append(*answers[i].durationMs);
+    }
+    return TypicalAnswerMs(newestFirst, defaultMs);
 }
 
 Plan PlanReview(const QList<PlanWord>& words, const std::optional<QList<AnswerRecord>>& journal,
@@ -154,7 +164,9 @@ Plan PlanReview(const QList<PlanWord>& words, const std::optional<QList<AnswerRe
 
     Plan plan;
     plan.total = int(distinct.size());
-    plan.answerMs = TypicalAnswerMs(*journal, settings.defaultAnswerMs);
+    plan.answerMs = settings.recentDurations
+        ? TypicalAnswerMs(*settings.recentDurations, settings.defaultAnswerMs)
+        : TypicalAnswerMs(*journal, settings.defaultAnswerMs);
     const bool lastChance = settings.dictationMs - settings.nowMs <= settings.lastChanceMs;
     const auto sameSitting = qint64(memory::kSameSittingDays * kMsPerDay);
     QList<Candidate> candidates;

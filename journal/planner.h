@@ -54,6 +54,9 @@ struct PlanSettings
     qint64 lastChanceMs = 36 * 3600 * 1000LL;
     // An answer's time when the journal holds none.
     int defaultAnswerMs = 8000;
+    // The pupil's latest answer durations, newest first (Journal::recentDurations), when the answers
+    // handed to the planner are only the dictation's words'; otherwise their own durations count.
+    std::optional<QList<int>> recentDurations;
 };
 
 struct PlannedWord
@@ -74,10 +77,12 @@ struct Plan
 
 // The typical time of one answer: the median of the journal's last answer durations (answers
 // over two minutes are a pupil who walked away); defaultMs when there are none.
+int TypicalAnswerMs(const QList<int>& newestFirst, int defaultMs);
 int TypicalAnswerMs(const QList<AnswerRecord>& answers, int defaultMs);
 
 // Words are one word when edition, volume and English text agree (the lessons and the book may
-// name the same word); the first mention is kept. `journal` is nullopt when it cannot be read.
+// name the same word); the first mention is kept. `journal` is nullopt when it cannot be read; it
+// may hold every answer or only those to these words (Journal::answersTo).
 Plan PlanReview(const QList<PlanWord>& words, const std::optional<QList<AnswerRecord>>& journal,
     const PlanSettings& settings);
 

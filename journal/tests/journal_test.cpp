@@ -63,6 +63,10 @@ TEST(JournalTest, AnswersAndActivitiesReadBackAcrossRuns)
     EXPECT_EQ(journal.answers(u"PQ"_s), (QList<AnswerRecord> { first, second }));
     EXPECT_EQ(journal.answers(), journal.answers(u"PQ"_s));
     EXPECT_EQ(journal.answers(u"RJ"_s), QList<AnswerRecord>());
+    EXPECT_EQ(journal.answersTo(u"PQ"_s, { { 3, second.word }, { 2, u"apple"_s }, { 3, u"pear"_s } }),
+        QList<AnswerRecord> { second });
+    EXPECT_EQ(journal.answersTo(u"PQ"_s, {}), QList<AnswerRecord>());
+    EXPECT_EQ(journal.recentDurations(5), QList<int> { 4200 });
 
     const std::optional<QList<ActivityRecord>> all = journal.activities(0, kMonday * 2);
     ASSERT_TRUE(all);

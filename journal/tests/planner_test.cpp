@@ -77,6 +77,15 @@ TEST_F(PlannerWeek, OnDayThreeNewWordsComeFirstThenTheMissedOnes)
 
     const Plan plan = PlanReview(words, journal.answers(u"PQ"_s), settings());
     EXPECT_FALSE(plan.fromCounters);
+    // Reading only the answers to the dictation's words plans the same.
+    QList<Journal::WordOfEdition> asked;
+    for (const PlanWord& word : words)
+        asked.append({ word.volume, word.english });
+    PlanSettings readingLess = settings();
+    readingLess.recentDurations = journal.recentDurations(200);
+    const Plan same = PlanReview(words, journal.answersTo(u"PQ"_s, asked), readingLess);
+    EXPECT_EQ(English(same.today), English(plan.today));
+    EXPECT_EQ(same.answerMs, plan.answerMs);
     EXPECT_EQ(plan.total, 9);
     EXPECT_EQ(plan.ready, 1); // hat
     EXPECT_EQ(plan.answerMs, 7000);
@@ -141,7 +150,8 @@ TEST(TypicalAnswerTest, MedianOfRecentDurationsWithoutWalkAways)
         answers.append(answer);
     }
     EXPECT_EQ(TypicalAnswerMs(answers, 8000), 4000);
-    EXPECT_EQ(TypicalAnswerMs({}, 8000), 8000);
+    EXPECT_EQ(TypicalAnswerMs(QList<AnswerRecord>(), 8000), 8000);
+    EXPECT_EQ(TypicalAnswerMs(QList<int> { 200'000, 6000, 2000, 9000 }, 8000), 6000);
 }
 
 TEST(ReviewSessionTest, RightAnswersLeaveWrongOnesComeBackLater)
