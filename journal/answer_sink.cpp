@@ -8,6 +8,22 @@ using namespace Qt::StringLiterals;
 
 namespace lumoro {
 
+namespace {
+
+AnswerSink* g_sink = nullptr;
+
+} // namespace
+
+void InstallAnswerSink(AnswerSink* sink)
+{
+    g_sink = sink;
+}
+
+AnswerSink* CurrentAnswerSink()
+{
+    return g_sink;
+}
+
 std::optional<VolumeOfFile> VolumeOfWordFile(const QString& path)
 {
     static const QRegularExpression pattern(

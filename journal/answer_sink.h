@@ -23,6 +23,12 @@ public:
         = 0;
 };
 
+// The sink of every progress recorder that was given none: the pupil's journal, installed by the
+// program once the pupil is known; nullptr (the start) sends answers nowhere. The program keeps the
+// sink alive while it is installed.
+void InstallAnswerSink(AnswerSink* sink);
+AnswerSink* CurrentAnswerSink();
+
 // The edition and volume a volume word file's path names: <edition>/xml/hanzi<volume>.xml (any
 // letter case); nullopt for any other path.
 struct VolumeOfFile

@@ -44,17 +44,11 @@ ProgressRecorder::ProgressRecorder(Prompt& prompt, SaveFailureNotice notice)
     , m_notice(std::move(notice))
 { }
 
-void ProgressRecorder::setAnswerSink(AnswerSink* sink, QString activity)
-{
-    m_sink = sink;
-    m_activity = std::move(activity);
-}
-
 bool ProgressRecorder::toJournal(
     const QString& file, int nodeIndex, bool right, std::optional<int> answerMs, bool saved)
 {
-    if (m_sink)
-        m_sink->recordAnswer(file, nodeIndex, m_activity, right, answerMs);
+    if (AnswerSink* sink = m_sink ? m_sink : CurrentAnswerSink())
+        sink->recordAnswer(file, nodeIndex, m_activity, right, answerMs);
     return saved;
 }
 

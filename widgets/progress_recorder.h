@@ -39,10 +39,12 @@ public:
     // with the step's own message, every time, as each failure answers a click of the pupil.
     ProgressRecorder(Prompt& prompt, SaveFailureNotice notice);
 
-    // Judged answers also go to the pupil's journal, under the window's activity name
-    // (journal/activity_ids.h), after the word file's save; the journal's own failures never reach the
-    // pupil's answer. nullptr sends them nowhere. answerMs: how long the answer took, when known.
-    void setAnswerSink(AnswerSink* sink, QString activity);
+    // Judged answers also go to the pupil's journal, after the word file's save, under the window's
+    // activity name (journal/activity_ids.h; none yet counts as the weaker evidence of a choice); the
+    // journal's own failures never reach the pupil's answer. The sink is the installed one
+    // (CurrentAnswerSink) unless one is given here. answerMs: how long the answer took, when known.
+    void setActivity(QString activity) { m_activity = std::move(activity); }
+    void setAnswerSink(AnswerSink* sink) { m_sink = sink; }
 
     // "TestTotal" + 1, and "TestRight" + 1 when right.
     bool countAnswer(const QString& file, int nodeIndex, bool right, std::optional<int> answerMs = {});

@@ -45,12 +45,16 @@ TEST_F(ProgressJournalTest, AnswersOfThreeActivitiesReachTheJournal)
 {
     Journal journal(pupilFolder, clock);
     JournalAnswerSink sink(journal);
+    // Two windows made before the pupil's journal was installed, one with its own sink.
     ProgressRecorder spelling(prompt);
     ProgressRecorder games(prompt);
+    spelling.setActivity(activity_id::kWordSpelling.toString());
+    games.setActivity(activity_id::kWordGames.toString());
+    InstallAnswerSink(&sink);
     ProgressRecorder memorising(prompt);
-    spelling.setAnswerSink(&sink, activity_id::kWordSpelling.toString());
-    games.setAnswerSink(&sink, activity_id::kWordGames.toString());
-    memorising.setAnswerSink(&sink, activity_id::kEasyMemorising.toString());
+    memorising.setActivity(activity_id::kEasyMemorising.toString());
+    JournalAnswerSink own(journal);
+    memorising.setAnswerSink(&own);
 
     EXPECT_TRUE(spelling.countWrongAndMark(wordFile, 1, 5200));
     clock.step(1000);
@@ -67,6 +71,9 @@ TEST_F(ProgressJournalTest, AnswersOfThreeActivitiesReachTheJournal)
             { kMonday + 1000, u"PQ"_s, 3, u"lesson301"_s, 0, u"apple"_s, u"word_games"_s, true,
                 std::nullopt },
             { kMonday + 2000, u"PQ"_s, 3, u"lesson302"_s, 1, u"cat"_s, u"easy_memorising"_s, true, 3100 } }));
+    InstallAnswerSink(nullptr);
+    EXPECT_TRUE(spelling.countAnswer(wordFile, 0, true));
+    EXPECT_EQ(journal.answers()->size(), 3);
 }
 
 TEST_F(ProgressJournalTest, ADamagedJournalIsToldOnceAndTheWordFileStillCounts)
@@ -78,8 +85,8 @@ TEST_F(ProgressJournalTest, ADamagedJournalIsToldOnceAndTheWordFileStillCounts)
     JournalAnswerSink sink(journal);
     ProgressRecorder spelling(prompt);
     ProgressRecorder games(prompt);
-    spelling.setAnswerSink(&sink, activity_id::kWordSpelling.toString());
-    games.setAnswerSink(&sink, activity_id::kWordGames.toString());
+    spelling.setAnswerSink(&sink);
+    games.setAnswerSink(&sink);
 
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(spelling.countAnswer(wordFile, 0, true));
