@@ -9,6 +9,8 @@
 #include "widgets/progress_recorder.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -97,6 +99,41 @@ TEST_F(ProgressJournalTest, ADamagedJournalIsToldOnceAndTheWordFileStillCounts)
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(prompt.shown().isEmpty()); // the window layer words the message
     EXPECT_FALSE(spelling.hasFailed());
+}
+
+// A disk that fills up while the pupil practises: files may not grow past a limit (as a full disk,
+// writes past it fail). The journal's log grows with each answer and hits it; the word file, which
+// stays small, keeps every answer.
+TEST_F(ProgressJournalTest, AJournalThatFillsTheDiskIsToldOnceAndTheWordFileStillCounts)
+{
+    Journal journal(pupilFolder, clock);
+    int told = 0;
+    journal.setFailureHandler([&] { ++told; });
+    JournalAnswerSink sink(journal);
+    ProgressRecorder spelling(prompt);
+    spelling.setAnswerSink(&sink);
+
+    rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 96 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_TRUE(spelling.countAnswer(wordFile, 0, true));
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(counters(0), (QStringList { u""_s, u"42"_s, u"41"_s }));
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(journal.hasFailed());
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    // Room again: the next answers are journaled.
+    const qsizetype kept = journal.answers()->size();
+    EXPECT_GT(kept, 0);
+    EXPECT_TRUE(spelling.countAnswer(wordFile, 0, true));
+    EXPECT_EQ(journal.answers()->size(), kept + 1);
+    EXPECT_EQ(told, 1);
 }
 
 } // namespace
