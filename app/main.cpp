@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "services/log.h"
 #include "services/prompt.h"
+#include "widgets/picture_reading.h"
 
 #include <cstdio>
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
         return *answered;
 
     lumoro::LumoroApplication application(argc, argv);
+    lumoro::LimitPictureMemory();
     const lumoro::ParsedCommandLine commandLine = lumoro::ParseCommandLine(QCoreApplication::arguments());
     if (!commandLine.run)
         return commandLine.exitCode;

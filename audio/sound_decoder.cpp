@@ -1,6 +1,9 @@
 #include "audio/sound_decoder.h"
 
+#include "audio/sound_limits.h"
+
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cstring>
@@ -10,6 +13,8 @@
 namespace lumoro {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSound, "lumoro.sound")
 
 // Reads sound-file bytes held in memory for libsndfile.
 struct MemorySource
@@ -91,7 +96,7 @@ std::unique_ptr<SoundDecoder> SoundDecoder::openFile(const QString& path)
 {
     auto impl = std::make_unique<Impl>();
     impl->file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &impl->info);
-    return finishOpen(std::move(impl));
+    return finishOpen(std::move(impl), path);
 }
 
 std::unique_ptr<SoundDecoder> SoundDecoder::openMemory(std::shared_ptr<const QByteArray> bytes)
@@ -102,16 +107,21 @@ std::unique_ptr<SoundDecoder> SoundDecoder::openMemory(std::shared_ptr<const QBy
     impl->memory = std::make_unique<MemorySource>();
     impl->memory->bytes = std::move(bytes);
     impl->file = sf_open_virtual(&impl->io, SFM_READ, &impl->info, impl->memory.get());
-    return finishOpen(std::move(impl));
+    return finishOpen(std::move(impl), QStringLiteral("<sound in memory>"));
 }
 
-std::unique_ptr<SoundDecoder> SoundDecoder::finishOpen(std::unique_ptr<Impl> impl)
+std::unique_ptr<SoundDecoder> SoundDecoder::finishOpen(std::unique_ptr<Impl> impl, const QString& origin)
 {
     if (!impl->file)
         return nullptr;
     const SF_INFO& info = impl->info;
-    if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0 || info.frames <= 0)
+    // Every buffer of a stream is sized from these figures: they are checked before any is made.
+    if (!limits::SoundHeaderIsSane(info.samplerate, info.channels, info.frames)) {
+        qCWarning(lcSound).noquote() << "sound refused, its header is out of bounds:" << origin << "rate"
+                                     << info.samplerate << "channels" << info.channels << "frames"
+                                     << info.frames;
         return nullptr;
+    }
     // MP3 samples may overshoot full scale; clip them rather than let them wrap around.
     sf_command(impl->file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
 

@@ -15,8 +15,9 @@ namespace lumoro {
 class SoundDecoder
 {
 public:
-    // nullptr when the file cannot be opened, is not a sound file, has more than two channels
-    // or yields no sample at all.
+    // nullptr when the file cannot be opened, is not a sound file, yields no sample at all or
+    // its header is outside the bounds of audio/sound_limits.h (logged: the rate, channels or
+    // length it claims).
     static std::unique_ptr<SoundDecoder> openFile(const QString& path);
     // The decoder keeps `bytes` alive for as long as it reads them.
     static std::unique_ptr<SoundDecoder> openMemory(std::shared_ptr<const QByteArray> bytes);
@@ -39,7 +40,7 @@ public:
 private:
     struct Impl;
     explicit SoundDecoder(std::unique_ptr<Impl> impl);
-    static std::unique_ptr<SoundDecoder> finishOpen(std::unique_ptr<Impl> impl);
+    static std::unique_ptr<SoundDecoder> finishOpen(std::unique_ptr<Impl> impl, const QString& origin);
 
     std::unique_ptr<Impl> d;
 };

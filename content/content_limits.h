@@ -23,6 +23,12 @@ inline constexpr qsizetype kMaxTextFileBytes = 16 * 1024 * 1024;
 // gigabytes.
 inline constexpr qsizetype kMaxInflatedSoundBytes = 256 * 1024 * 1024;
 
+// The memory one decoded picture may take, in MiB: Qt's image allocation limit, set for the whole
+// program at start (LimitPictureMemory). An 8000x8000 page scan fits at 4 bytes a pixel; a
+// picture larger than the size it is shown at is read at that size, and one whose header claims
+// more than this even so is refused (the picture stays missing).
+inline constexpr int kMaxPictureMiB = 256;
+
 // A text shown in one line (a caption of the table of contents, a word, its meaning and
 // phonetics, a sentence, a translation, a hotspot's word or label, the edition's name) is cut to
 // this length; laying out megabytes of text in one label keeps the program busy for a minute.

@@ -8,11 +8,11 @@
 #include "reading/point_reading_rules.h"
 #include "services/program_state.h"
 #include "services/prompt.h"
+#include "widgets/picture_reading.h"
 
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -20,6 +20,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <climits>
 
 using namespace Qt::StringLiterals;
 
@@ -211,10 +214,12 @@ void Tfrm_LessonClick::LoadPage()
     if (IsPlainContentName(m_currentPage)) {
         const QString path = m_state.dataPath(lessonFolder() + u"picture/"_s + m_currentPage + u".jpg"_s);
         if (path != m_sourcePath) {
-            QImageReader reader(path);
-            reader.setAutoTransform(true);
-            // A missing or damaged picture leaves the page shown before it.
-            if (QImage image = reader.read(); !image.isNull()) {
+            // Read no larger than the page is ever shown: a scan of many megapixels is decoded
+            // small, and a missing, damaged or oversized picture leaves the page shown before it.
+            const auto most
+                = [](int side) { return int(std::min<qint64>(qint64(side) * kMaxPageScale / 100, INT_MAX)); };
+            const QSize largest(most(m_stored.width()), most(m_stored.height()));
+            if (QImage image = ReadPictureToShow(path, largest); !image.isNull()) {
                 m_source = std::move(image);
                 m_sourcePath = path;
                 m_shown = QPixmap();

@@ -2,14 +2,63 @@
 # Builds the Debian package, installs it with apt into a minimal Debian 12 root made by
 # debootstrap, starts the installed program there under Xvfb and saves a screenshot:
 #   bash scripts/package-test.sh [work folder]        (default: build/package-test)
-# Needs root (debootstrap, chroot, mounts) and Debian's mirror. Not part of CI: it takes minutes
-# and downloads a whole system. Nothing it makes belongs in git; all of it stays in the work
+# Needs root (debootstrap, chroot, mounts) and a Debian mirror: the one this machine's apt sources
+# name for bookworm, or LUMORO_DEBIAN_MIRROR=<url> to choose another. Not part of CI: it takes
+# minutes and downloads a whole system. Nothing it makes belongs in git; all of it stays in the work
 # folder (the pristine root is kept there and copied for each run, so a rerun is quicker).
 # LUMORO_DEB=<file> tests a package built elsewhere instead of building one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 work=$(realpath -m "${1:-build/package-test}")
-mirror=${LUMORO_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+
+# The first bookworm archive the machine's apt sources name: a `deb` line of a one-line list, or
+# the first URI of a deb822 stanza (Types: deb, Suites: bookworm) that is not disabled. The
+# project names no mirror of its own: machines differ in which one they may reach.
+apt_mirror() {
+    local file
+    local found
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*; do
+        [[ -f $file && -r $file ]] || continue
+        case $file in
+        *.list)
+            found=$(awk '{ sub(/#.*/, ""); gsub(/\[[^]]*\]/, "") }
+                $1 == "deb" && $3 == "bookworm" { print $2; exit }' "$file")
+            ;;
+        *.sources)
+            found=$(awk '
+                function take() {
+                    if (deb && bookworm && enabled && uri != "") { print uri; found = 1; exit }
+                    deb = 0; bookworm = 0; enabled = 1; uri = ""
+                }
+                BEGIN { enabled = 1 }
+                /^[ \t]*#/ { next }
+                /^[ \t]*$/ { take(); next }
+                /^[^ \t][^:]*:/ {
+                    key = tolower($0); sub(/:.*/, "", key)
+                    value = $0; sub(/^[^:]*:[ \t]*/, "", value)
+                    n = split(value, word, /[ \t]+/)
+                    if (key == "types") { for (i = 1; i <= n; i++) if (word[i] == "deb") deb = 1 }
+                    else if (key == "suites") { for (i = 1; i <= n; i++) if (word[i] == "bookworm") bookworm = 1 }
+                    else if (key == "enabled") { enabled = tolower(word[1]) != "no" }
+                    else if (key == "uris") { uri = word[1] }
+                }
+                END { if (!found) take() }' "$file")
+            ;;
+        *) found= ;;
+        esac
+        if [[ -n $found ]]; then
+            echo "$found"
+            return 0
+        fi
+    done
+    return 1
+}
+mirror=${LUMORO_DEBIAN_MIRROR:-$(apt_mirror || true)}
+if [[ -z $mirror ]]; then
+    echo "No Debian mirror for bookworm in /etc/apt/sources.list(.d); set LUMORO_DEBIAN_MIRROR=<url of a Debian archive>." >&2
+    exit 1
+fi
+echo "Mirror: $mirror"
 mkdir -p "$work"
 
 # The package.

@@ -153,6 +153,14 @@ TEST_F(OpenAlAudioEngineTest, BadSoundsGiveNoChannelAndAbsentChannelsRefuse)
     EXPECT_EQ(engine.createFileStream(QString()), 0u);
     EXPECT_EQ(engine.createMemoryStream(std::make_shared<const QByteArray>()), 0u);
     EXPECT_EQ(engine.createMemoryStream(std::make_shared<const QByteArray>(tone.left(40))), 0u);
+    // A header claiming two billion samples a second plays nothing, as a missing sound.
+    const QByteArray hugeRate = lumoro::testing::HandMadeWav(2000000000, 2, 4000);
+    const QString hugeRateFile = dir.filePath(u"huge-rate.wav"_s);
+    ASSERT_TRUE(lumoro::testing::WriteAll(hugeRateFile, hugeRate));
+    EXPECT_EQ(engine.createFileStream(hugeRateFile), 0u);
+    EXPECT_EQ(engine.createMemoryStream(std::make_shared<const QByteArray>(hugeRate)), 0u);
+    AudioChannel played = 0;
+    EXPECT_EQ(PlaySoundFile(engine, played, hugeRateFile), 0u);
 
     for (const AudioChannel absent : { AudioChannel(0), AudioChannel(99999) }) {
         EXPECT_FALSE(engine.play(absent));

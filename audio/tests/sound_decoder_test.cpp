@@ -1,9 +1,11 @@
 #include "audio/sound_decoder.h"
+#include "audio/sound_limits.h"
 #include "audio/tests/sound_fixtures.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -82,6 +84,65 @@ TEST(SoundDecoder, RefusesWhatIsNotASound)
     EXPECT_FALSE(SoundDecoder::openMemory(nullptr));
     EXPECT_FALSE(SoundDecoder::openMemory(std::make_shared<const QByteArray>()));
     EXPECT_FALSE(SoundDecoder::openMemory(std::make_shared<const QByteArray>(header)));
+}
+
+// Every buffer of a stream is sized from the header, so its claims are refused before a buffer
+// exists: a two-billion-hertz WAV used to cost hundreds of megabytes each time it played.
+TEST(SoundDecoder, HeadersOutOfBoundsAreRefusedFromFileAndMemory)
+{
+    struct Case
+    {
+        const char* name;
+        quint32 rate;
+        quint16 channels;
+        bool opens;
+    };
+    const Case cases[] = {
+        { "two billion Hz", 2000000000, 2, false },
+        { "just over the highest rate", limits::kMaxSoundSampleRate + 1, 1, false },
+        { "the highest rate", limits::kMaxSoundSampleRate, 2, true },
+        { "telephone speech", 8000, 1, true },
+        { "five Hz", 5, 1, false },
+        { "six channels", 48000, 6, false },
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        const QByteArray wav = lumoro::testing::HandMadeWav(c.rate, c.channels, 2000);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + u".wav"_s);
+        ASSERT_TRUE(lumoro::testing::WriteAll(path, wav));
+        const auto fromFile = SoundDecoder::openFile(path);
+        const auto fromMemory = SoundDecoder::openMemory(std::make_shared<const QByteArray>(wav));
+        EXPECT_EQ(bool(fromFile), c.opens) << c.name;
+        EXPECT_EQ(bool(fromMemory), c.opens) << c.name;
+        if (fromFile) {
+            EXPECT_EQ(fromFile->sampleRate(), int(c.rate)) << c.name;
+        }
+    }
+}
+
+// The length a header announces must fit the byte positions the engine reports.
+TEST(SoundLimits, HeaderFigures)
+{
+    constexpr qint64 mostStereoFrames = limits::kMaxDecodedSoundBytes / 4;
+    struct Case
+    {
+        qint64 rate, channels, frames;
+        bool sane;
+    };
+    const Case cases[] = {
+        { 44100, 2, 1, true },
+        { 44100, 2, 0, false },
+        { 44100, 0, 100, false },
+        { 44100, -2, 100, false },
+        { 44100, 2, mostStereoFrames, true },
+        { 44100, 2, mostStereoFrames + 1, false },
+        { 44100, 1, mostStereoFrames * 2, true },
+        { 44100, 2, std::numeric_limits<qint64>::max(), false },
+        { -44100, 2, 100, false },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(limits::SoundHeaderIsSane(c.rate, c.channels, c.frames), c.sane)
+            << c.rate << " Hz, " << c.channels << " channels, " << c.frames << " frames";
 }
 
 TEST(SoundDecoder, TruncatedMp3EndsEarlyWithoutHarm)

@@ -1,6 +1,7 @@
 #include "audio/tests/sound_fixtures.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <cmath>
 #include <numbers>
@@ -45,6 +46,37 @@ bool WriteTone(const QString& path, SoundFormat format, double seconds, int samp
         done += n;
     }
     return sf_close(file) == 0;
+}
+
+QByteArray HandMadeWav(quint32 sampleRate, quint16 channels, quint32 frames)
+{
+    const quint32 dataBytes = frames * channels * 2;
+    QByteArray wav;
+    const auto u32 = [&wav](quint32 value) {
+        char bytes[4];
+        qToLittleEndian(value, bytes);
+        wav.append(bytes, 4);
+    };
+    const auto u16 = [&wav](quint16 value) {
+        char bytes[2];
+        qToLittleEndian(value, bytes);
+        wav.append(bytes, 2);
+    };
+    wav.append("RIFF");
+    u32(36 + dataBytes);
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1); // PCM
+    u16(channels);
+    u32(sampleRate);
+    u32(sampleRate * channels * 2); // bytes per second; wraps for absurd rates, as a forger's would
+    u16(quint16(channels * 2));
+    u16(16);
+    wav.append("data");
+    u32(dataBytes);
+    for (quint32 i = 0; i < frames * channels; ++i)
+        u16(quint16((i % 200) * 100));
+    return wav;
 }
 
 QByteArray ReadAll(const QString& path)

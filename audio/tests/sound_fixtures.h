@@ -16,6 +16,11 @@ enum class SoundFormat { Wav, Mp3 };
 bool WriteTone(
     const QString& path, SoundFormat format, double seconds, int sampleRate = 44100, int channels = 2);
 
+// A 16-bit PCM WAV made byte by byte, whatever its header claims: `frames` frames of a short
+// repeating ramp, announced at `sampleRate` with `channels` channels. libsndfile refuses to write
+// such claims, and hostile content is made with no library at all.
+QByteArray HandMadeWav(quint32 sampleRate, quint16 channels, quint32 frames);
+
 // The whole file at `path`, or an empty array.
 QByteArray ReadAll(const QString& path);
 bool WriteAll(const QString& path, const QByteArray& bytes);

@@ -8,6 +8,7 @@
 #include "reading/tests/lesson_fixture.h"
 #include "services/error_report.h"
 #include "widgets/follow_along_recorder.h"
+#include "widgets/tests/picture_fixtures.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -554,6 +555,19 @@ TEST_F(PointReadingTest, ClosingFreesTheSoundAndBringsTheMainWindowBack)
     EXPECT_TRUE(window.isNull()) << "the window is gone";
     EXPECT_FALSE(audio.isLive(channel));
     EXPECT_FALSE(host.parked);
+}
+
+// A real page scan of 8000x8000 is more than Qt's default limit lets it decode whole: it was
+// refused and the page stayed blank. It is read at the size the page is shown.
+TEST_F(PointReadingTest, ALargePageScanShows)
+{
+    WriteBytes(state.dataPath(u"PQ/Lesson/"_s + kBook + u"/picture/3-4.jpg"_s),
+        lumoro::testing::HandMadePng({ 8000, 8000 }));
+    openOn(u"3-4"_s);
+    const QPixmap shown = window->imgshow->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.size(), window->pictureRect().size());
+    EXPECT_EQ(shown.toImage().pixel(shown.width() / 2, shown.height() / 2), qRgb(0x90, 0x90, 0x90));
 }
 
 } // namespace
