@@ -249,7 +249,9 @@ void Tfrm_kwxx::addNotice(const QString& text)
     lblnotice->setWordWrap(true);
     lblnotice->setFont(SizedFont(font(), 20, true));
     SetTextColour(lblnotice, kSentenceColour);
-    lblnotice->setContentsMargins(30, 20, 30, 20);
+    // In line with the lesson's title above it.
+    lblnotice->setIndent(40);
+    lblnotice->setMinimumHeight(QFontMetrics(lblnotice->font()).height() * 2);
     m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, lblnotice);
 }
 
