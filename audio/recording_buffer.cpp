@@ -3,6 +3,7 @@
 #include <QSysInfo>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace lumoro {
@@ -45,13 +46,17 @@ QByteArray WavHeader(quint32 dataBytes)
     return header;
 }
 
-void RecordingBuffer::startTake()
+void RecordingBuffer::startTake(qint64 maxDataBytes)
 {
+    const qint64 limit = std::clamp<qint64>(maxDataBytes, 0, kMaxTakeDataBytes) / kRecordBytesPerFrame
+        * kRecordBytesPerFrame;
     auto data = std::make_shared<QByteArray>(WavHeader(0));
-    data->reserve(kReservedBytes);
+    data->reserve(kWavHeaderBytes + std::min<qsizetype>(kReservedBytes, qsizetype(limit)));
     const std::lock_guard lock(m_mutex);
     m_data = std::move(data);
     m_open = true;
+    m_limit = limit;
+    m_full.store(limit == 0, std::memory_order_release);
     m_size.store(kWavHeaderBytes, std::memory_order_release);
 }
 
@@ -59,11 +64,16 @@ bool RecordingBuffer::append(const qint16* samples, qint64 sampleCount)
 {
     if (samples == nullptr || sampleCount < 0)
         return false;
-    const qsizetype bytes = qsizetype(sampleCount) * qsizetype(sizeof(qint16));
     const std::lock_guard lock(m_mutex);
     if (!m_open || !m_data)
         return false;
     const qsizetype end = m_data->size();
+    const qint64 room = kWavHeaderBytes + m_limit - end;
+    const qint64 fitting = std::min<qint64>(sampleCount, room / kRecordBytesPerFrame * kRecordChannels);
+    sampleCount = std::max<qint64>(fitting, 0);
+    const qsizetype bytes = qsizetype(sampleCount) * qsizetype(sizeof(qint16));
+    if (end + bytes >= kWavHeaderBytes + m_limit)
+        m_full.store(true, std::memory_order_release);
     m_data->resize(end + bytes);
     char* to = m_data->data() + end;
     // WAV samples are little-endian, as the capture delivers them on every machine we run on.
@@ -74,7 +84,7 @@ bool RecordingBuffer::append(const qint16* samples, qint64 sampleCount)
             qToLittleEndian(samples[i], to + i * 2);
     }
     m_size.store(m_data->size(), std::memory_order_release);
-    return true;
+    return !isFull();
 }
 
 std::shared_ptr<const QByteArray> RecordingBuffer::finishTake()
@@ -95,6 +105,7 @@ void RecordingBuffer::clear()
     const std::lock_guard lock(m_mutex);
     m_data.reset();
     m_open = false;
+    m_full.store(false, std::memory_order_release);
     m_size.store(0, std::memory_order_release);
 }
 

@@ -28,6 +28,8 @@ inline constexpr int kWavHeaderBytes = 44;
 inline constexpr int kRecordSampleRate = 44100;
 inline constexpr int kRecordChannels = 2;
 inline constexpr int kRecordBytesPerFrame = 4;
+// The sample bytes a take holds when its recorder sets no limit of its own: five minutes.
+inline constexpr qint64 kMaxTakeDataBytes = qint64(300) * kRecordSampleRate * kRecordBytesPerFrame;
 
 // The 44-byte header of a PCM WAV file (44100 Hz, 2 channels, 16-bit) whose sample data is
 // `dataBytes` long: RIFF size 36 + dataBytes, data size dataBytes.
@@ -40,11 +42,16 @@ public:
     RecordingBuffer(const RecordingBuffer&) = delete;
     RecordingBuffer& operator=(const RecordingBuffer&) = delete;
 
-    // Starts a new take on fresh bytes: the header with sizes 36 and 0, open for blocks.
-    void startTake();
-    // Appends `sampleCount` interleaved samples to the open take. False, appending nothing, when
-    // no take is open. The capture thread's side.
+    // Starts a new take on fresh bytes: the header with sizes 36 and 0, open for blocks, that
+    // holds at most `maxDataBytes` of samples (whole frames).
+    void startTake(qint64 maxDataBytes = kMaxTakeDataBytes);
+    // Appends `sampleCount` interleaved samples to the open take, as far as its limit allows: a
+    // capture device that delivers faster than real time fills the take up to the limit, never
+    // past it. False when no take is open (nothing appended) or when the take is full now: the
+    // capture stops. The capture thread's side.
     bool append(const qint16* samples, qint64 sampleCount);
+    // The take holds as many sample bytes as it may. Safe from any thread at any time.
+    bool isFull() const { return m_full.load(std::memory_order_acquire); }
     // Closes the take and writes its sizes into the header (RIFF size = file size - 8, data size
     // = file size - 44). Returns the complete file; nullptr when there is no take.
     std::shared_ptr<const QByteArray> finishTake();
@@ -66,7 +73,9 @@ private:
     mutable std::mutex m_mutex;
     std::shared_ptr<QByteArray> m_data;
     bool m_open = false;
+    qint64 m_limit = 0; // sample bytes, whole frames
     std::atomic<qint64> m_size { 0 };
+    std::atomic<bool> m_full { false };
 };
 
 // The capture callback that fills `buffer`: it appends each block and asks the capture to stop

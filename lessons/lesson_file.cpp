@@ -15,12 +15,15 @@ namespace lumoro {
 QStringList DecodeLessonTimingFile(const QByteArray& bytes)
 {
     const QString text = DecodeTextFile(bytes);
+    const auto raw = SplitTextLines(text);
+    // Blank lines after the last line are no lines: the last sentence's end, and a sectioned
+    // file's end mark, come from the last line that holds something.
+    qsizetype count = qsizetype(raw.size());
+    while (count > 0 && raw[count - 1].trimmed().isEmpty())
+        --count;
     QStringList lines;
-    for (const QStringView line : SplitTextLines(text)) {
-        if (lines.size() == limits::kMaxLessonFileLines)
-            break;
-        lines.append(DecodeSafeText(line.toString()));
-    }
+    for (qsizetype i = 0; i < count && lines.size() < limits::kMaxLessonFileLines; ++i)
+        lines.append(DecodeSafeText(raw[i].toString()));
     return lines;
 }
 

@@ -12,8 +12,9 @@ namespace lumoro {
 // The decoded lines of a file's bytes, read as every content text file is (DecodeTextFile: a
 // byte-order mark selects UTF-8 or UTF-16; the stored lines are ASCII, so 8-bit files read alike).
 // Lines end in CR LF, LF or CR; a final line end makes no extra empty line. Each line goes through
-// DecodeSafeText, so an empty line stays empty. Line number k (1-based, as section headers count)
-// is element k - 1. Lines beyond limits::kMaxLessonFileLines are left out.
+// DecodeSafeText, so an empty line stays empty; blank lines at the end of the file are left out. Line number
+// k (1-based, as section headers count) is element k - 1. Lines beyond limits::kMaxLessonFileLines are left
+// out.
 QStringList DecodeLessonTimingFile(const QByteArray& bytes);
 
 // The decoded lines of the file at path, looked up through ResolveContentPath so that content

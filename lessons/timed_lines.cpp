@@ -52,23 +52,27 @@ std::optional<QList<int>> headerNumbers(const QStringList& lines, qsizetype coun
     return numbers;
 }
 
-LessonSection wholeFile(const QString& caption, int lineCount)
+// Every sentence of the file: from line 2 when line 1 is a header, never the header itself.
+LessonSection wholeFile(const QString& caption, int firstLine, int lineCount)
 {
-    return { caption, 1, lineCount, true };
+    return { caption, firstLine, lineCount, true };
 }
 
 // Sections that open at the given first lines; each closes where the next opens, the last at n.
+// Line 1 is the header.
 QList<LessonSection> sectionsFrom(const QStringList& captions, const QList<int>& firsts, int lineCount)
 {
     QList<LessonSection> sections;
     for (qsizetype i = 0; i < captions.size(); ++i) {
+        const int first = firsts.at(i);
         const int close = i + 1 < firsts.size() ? firsts.at(i + 1) : lineCount;
-        if (close < 3)
-            sections.append(wholeFile(captions.at(i), lineCount));
+        if (close < 3 && close != first)
+            sections.append(wholeFile(captions.at(i), 2, lineCount));
         else
-            // The last line of a sectioned file is the end mark, never a sentence of its own.
+            // A section that closes where it opens has no lines ("2,9,14": no 首　页). The last line
+            // of a sectioned file is the end mark, never a sentence of its own.
             sections.append(
-                { captions.at(i), std::max(firsts.at(i), 1), std::min(close - 1, lineCount - 1), false });
+                { captions.at(i), std::max(first, 2), std::min(close - 1, lineCount - 1), false });
     }
     return sections;
 }
@@ -113,7 +117,7 @@ QList<LessonSection> SectionRanges(const QStringList& lines, const QString& rcLa
             return sectionsFrom(
                 { u"Unit 1 (第1单元)"_s, u"Unit 2 (第2单元)"_s }, { 2, header->at(0) }, lineCount);
     }
-    return { wholeFile({}, lineCount) };
+    return { wholeFile({}, 1, lineCount) };
 }
 
 } // namespace lumoro

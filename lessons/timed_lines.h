@@ -44,8 +44,10 @@ struct LessonSection
 //   "P"         header "a,b,c": "首　页" 2..a-1, "课文 A" a..b-1, "课文 B" b..c-1, "课文 C" c..n-1
 //   contains W  header "m":     "Unit 1 (第1单元)" 2..m-1, "Unit 2 (第2单元)" m..n-1
 //   otherwise   one section without caption, lines 1..n
-// A section whose closing number (the next section's first line, or n) is below 3 is the whole
-// file; a header that does not read as integers makes the file one section without caption.
+// A section that closes where it opens has no lines (header "2,9,14": no "首　页"); another whose
+// closing number (the next section's first line, or n) is below 3 is the whole file after the
+// header, lines 2..n. A header that does not read as integers makes the file one section without
+// caption, lines 1..n. The header line is never read as a sentence.
 // Sections are clipped to the file, so a header that points past its end never reads outside it,
 // and never takes the end mark (the file's last line) for a sentence.
 QList<LessonSection> SectionRanges(const QStringList& lines, const QString& rcLabel);

@@ -12,11 +12,16 @@ SectionButtons SectionButtonsFor(const QStringList& lines, const QString& rcLabe
     if (captioned && sections.size() == 4) {
         for (int i = 0; i < 4; ++i)
             result.buttons[size_t(i)] = { true, false, sections[i].caption, sections[i] };
+        // The lesson opens on its first part with lines: a header may give the cover page none.
         result.opening = 0;
+        for (int i = 3; i >= 0; --i) {
+            if (sections[i].wholeFile || sections[i].first <= sections[i].last)
+                result.opening = i;
+        }
     } else if (captioned && sections.size() == 2) {
         for (int i = 0; i < 2; ++i)
             result.buttons[size_t(i + 2)] = { true, true, sections[i].caption, sections[i] };
-        result.opening = 2;
+        result.opening = sections[0].wholeFile || sections[0].first <= sections[0].last ? 2 : 3;
     } else {
         result.buttons[0].section
             = sections.isEmpty() ? LessonSection { {}, 1, int(lines.size()), true } : sections.first();

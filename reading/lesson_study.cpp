@@ -98,7 +98,7 @@ void Tfrm_kwxx::Timer1Timer()
     } catch (...) {
         m_lines.clear();
         m_sections = {};
-        takeCoverDown();
+        showEmptyList(u"这一课的课文读不出来，没有可以学习的句子。"_s, false);
         throw;
     }
     m_sections = SectionButtonsFor(m_lines, m_state.edition.RCLabel);
@@ -131,7 +131,8 @@ void Tfrm_kwxx::ShowSection(int button)
     try {
         buildSection(section);
     } catch (...) {
-        takeCoverDown();
+        // Half a section would play at times the file could not give; the other sections may read.
+        showEmptyList(u"这一部分的课文读不出来，没有可以学习的句子。"_s, true);
         throw;
     }
     takeCoverDown();
@@ -171,6 +172,24 @@ void Tfrm_kwxx::buildSection(const LessonSection& section)
             lblper->repaint();
     }
     lblper->setText(SectionProgressText(total, total));
+}
+
+void Tfrm_kwxx::showEmptyList(const QString& notice, bool keepSectionButtons)
+{
+    // This lesson's title over an empty list: no sentence of the lesson shown before stays, and no
+    // click can play this lesson's sound at another lesson's times.
+    StopSpan(m_span);
+    newList();
+    m_range = { 0, -1 };
+    m_sectionStart = 0;
+    m_sectionEnd = 0;
+    addNotice(notice);
+    for (QPushButton* button : btn)
+        button->setVisible(keepSectionButtons && button->isVisibleTo(this));
+    btnchinese->hide();
+    btnsndall->hide();
+    takeCoverDown();
+    FormResize();
 }
 
 void Tfrm_kwxx::showCover(const QString& text)

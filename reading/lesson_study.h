@@ -77,6 +77,7 @@ public:
     QProgressBar* progress = nullptr;
     QScrollArea* list = nullptr;
     QLabel* lbl_topic1 = nullptr;
+    QLabel* lblnotice = nullptr; // why the list is empty; nullptr while it shows sentences
     QTimer Timer1;
 
 protected:
@@ -92,6 +93,8 @@ private:
     void newList();
     void buildSection(const LessonSection& section);
     void addRow(const TimedLine& line);
+    void addNotice(const QString& text);
+    void showEmptyList(const QString& notice, bool keepSectionButtons);
     QString soundPath() const;
 
     SpanPlayer m_span;

@@ -149,6 +149,7 @@ void Tfrm_kwxx::newList()
         row.translation->removeEventFilter(this);
     }
     m_rows.clear();
+    lblnotice = nullptr;
     delete list->takeWidget();
 
     auto* content = new QWidget;
@@ -239,6 +240,19 @@ void Tfrm_kwxx::addRow(const TimedLine& line)
     // Rows go above the stretch that keeps a short list at the top.
     m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, rowWidget);
     m_rows.append(row);
+}
+
+void Tfrm_kwxx::addNotice(const QString& text)
+{
+    lblnotice = new QLabel(text, list->widget());
+    lblnotice->setObjectName(u"lblnotice"_s);
+    lblnotice->setWordWrap(true);
+    lblnotice->setFont(SizedFont(font(), 20, true));
+    SetTextColour(lblnotice, kSentenceColour);
+    // In line with the lesson's title above it.
+    lblnotice->setIndent(40);
+    lblnotice->setMinimumHeight(QFontMetrics(lblnotice->font()).height() * 2);
+    m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, lblnotice);
 }
 
 void Tfrm_kwxx::lbl_listjuziMouseEnter(int row)

@@ -99,6 +99,13 @@ void Tfrm_LessonClick::buildElements()
     imgshow->setScaledContents(true);
     imgshow->installEventFilter(this);
 
+    lblnopicture = new QLabel(u"这一页的图片找不到"_s, m_page);
+    lblnopicture->setObjectName(u"lblnopicture"_s);
+    lblnopicture->setAlignment(Qt::AlignCenter);
+    lblnopicture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblnopicture->setStyleSheet(u"QLabel { color: #5d4037; font-size: 26px; background: transparent; }"_s);
+    lblnopicture->hide();
+
     m_overlay = new PracticeOverlay(*this, m_page);
     m_overlay->hide();
 
@@ -257,8 +264,14 @@ void Tfrm_LessonClick::connectHandlers()
             if (m_settingCell || row < 0 || column < 0)
                 return;
             Guarded(prompt, [this, row, column] {
-                if (!SelectPageCell(row, column))
-                    setGridCell(m_selectedCell.first, m_selectedCell.second);
+                if (SelectPageCell(row, column))
+                    return;
+                setGridCell(m_selectedCell.first, m_selectedCell.second);
+                // The click or key that chose the empty cell selects it once this signal has
+                // returned; the highlight goes back to the page shown after that.
+                QMetaObject::invokeMethod(
+                    this, [this] { setGridCell(m_selectedCell.first, m_selectedCell.second); },
+                    Qt::QueuedConnection);
             });
         });
 }

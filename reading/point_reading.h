@@ -134,6 +134,7 @@ public:
     QPushButton* pnlcontrol = nullptr;
     QScrollArea* sbox = nullptr;
     QLabel* imgshow = nullptr;
+    QLabel* lblnopicture = nullptr; // over a page whose picture cannot be read
     std::array<QLabel*, kHotspotCount> lbl {}; // lbl1 .. lbl320
     QWidget* shpshow = nullptr;
     QLabel* shpTrans = nullptr;
@@ -175,6 +176,7 @@ private:
     void layOut();
     void placeButtonBar();
     void placePicture();
+    void loadPicture();
     void updateScrollBars();
     void updateBookLabel();
     void setGridCell(int row, int column);

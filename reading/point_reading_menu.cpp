@@ -133,7 +133,7 @@ void Tfrm_LessonClick::RepeatClick(int count)
 
 void Tfrm_LessonClick::ZoomClick(int percent)
 {
-    SetScale(ZoomedScale(m_scale, percent));
+    SetScale(ZoomedScale(m_scale, percent, m_stored));
 }
 
 void Tfrm_LessonClick::PresetClick(int scale)

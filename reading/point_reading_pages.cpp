@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -34,6 +35,7 @@ const QString kContents = u"目录"_s;
 const QString kBrowseTitle = u"浏览说明！"_s;
 const QString kLastPage = u"已经到最后一页了！\r\r\r请点击其它页进行学习！"_s;
 const QString kFirstPage = u"已经是目录了！\r\r\r目录前面没有内容了！"_s;
+const QColor kPlainPage(0xf4, 0xf1, 0xe8);
 
 // A name from a content file goes into a path only when it stays inside its folder; otherwise the
 // page is treated as one whose file cannot be read.
@@ -105,6 +107,9 @@ void Tfrm_LessonClick::FillPageTable(int ordinal)
     for (qsizetype n = 0; n < m_cells.size(); ++n) {
         auto* item = new QTableWidgetItem(m_cells.at(n));
         item->setTextAlignment(Qt::AlignCenter);
+        // An empty cell is refused: it never takes the highlight from the page shown.
+        if (m_cells.at(n).isEmpty())
+            item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
         GridChar->setItem(int(n / kPageTableColumns), int(n % kPageTableColumns), item);
     }
     m_settingCell = false;
@@ -113,7 +118,7 @@ void Tfrm_LessonClick::FillPageTable(int ordinal)
 void Tfrm_LessonClick::setGridCell(int row, int column)
 {
     m_settingCell = true;
-    GridChar->setCurrentCell(row, column);
+    GridChar->setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect);
     m_settingCell = false;
 }
 
@@ -131,10 +136,17 @@ bool Tfrm_LessonClick::SelectPageCell(int row, int column)
     m_currentPage = text;
     m_previousLesson.clear();
     if (m_currentPage != kContents) {
-        RequirePlainName(m_currentPage);
-        const PageLessons lessons = FindPageLessons(m_currentPage, readLessonLines(kContents));
-        m_currentLesson = lessons.current;
-        m_previousLesson = lessons.previous;
+        try {
+            RequirePlainName(m_currentPage);
+            const PageLessons lessons = FindPageLessons(m_currentPage, readLessonLines(kContents));
+            m_currentLesson = lessons.current;
+            m_previousLesson = lessons.previous;
+        } catch (...) {
+            // The cell is highlighted: its page shows, without hotspots, under the error report.
+            m_currentLesson.clear();
+            LoadPage();
+            throw;
+        }
     } else {
         m_currentLesson = kContents;
     }
@@ -203,6 +215,41 @@ void Tfrm_LessonClick::updateScrollBars()
         m_pictureRect.height() > box.height() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
+void Tfrm_LessonClick::loadPicture()
+{
+    const QString path = IsPlainContentName(m_currentPage)
+        ? m_state.dataPath(lessonFolder() + u"picture/"_s + m_currentPage + u".jpg"_s)
+        : QString();
+    if (path.isEmpty() || path != m_sourcePath) {
+        QImage image;
+        if (!path.isEmpty()) {
+            // Read no larger than the page is ever shown: a scan of many megapixels is decoded
+            // small, and an oversized one is refused before it is decoded.
+            const auto most
+                = [](int side) { return int(std::min<qint64>(qint64(side) * kMaxPageScale / 100, INT_MAX)); };
+            image = ReadPictureToShow(path, QSize(most(m_stored.width()), most(m_stored.height())));
+        }
+        // A missing or damaged picture never leaves the page shown before under this page's
+        // hotspots: the page shows plain, and says why.
+        m_source = std::move(image);
+        m_sourcePath = m_source.isNull() ? QString() : path;
+        m_shown = QPixmap();
+    }
+    if (m_shown.size() != m_pictureRect.size()) {
+        if (m_source.isNull()) {
+            m_shown = QPixmap(m_pictureRect.size());
+            m_shown.fill(kPlainPage);
+        } else {
+            m_shown = QPixmap::fromImage(
+                m_source.scaled(m_pictureRect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+    }
+    imgshow->setPixmap(m_shown);
+    lblnopicture->setVisible(m_source.isNull());
+    lblnopicture->setGeometry(m_pictureRect.x(), m_pictureRect.y() + m_pictureRect.height() / 3,
+        m_pictureRect.width(), lblnopicture->sizeHint().height());
+}
+
 void Tfrm_LessonClick::LoadPage()
 {
     pnl_info->hide();
@@ -210,27 +257,7 @@ void Tfrm_LessonClick::LoadPage()
     sbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     placePicture();
-
-    if (IsPlainContentName(m_currentPage)) {
-        const QString path = m_state.dataPath(lessonFolder() + u"picture/"_s + m_currentPage + u".jpg"_s);
-        if (path != m_sourcePath) {
-            // Read no larger than the page is ever shown: a scan of many megapixels is decoded
-            // small, and a missing, damaged or oversized picture leaves the page shown before it.
-            const auto most
-                = [](int side) { return int(std::min<qint64>(qint64(side) * kMaxPageScale / 100, INT_MAX)); };
-            const QSize largest(most(m_stored.width()), most(m_stored.height()));
-            if (QImage image = ReadPictureToShow(path, largest); !image.isNull()) {
-                m_source = std::move(image);
-                m_sourcePath = path;
-                m_shown = QPixmap();
-            }
-        }
-    }
-    if (!m_source.isNull() && m_shown.size() != m_pictureRect.size()) {
-        m_shown = QPixmap::fromImage(
-            m_source.scaled(m_pictureRect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
-    imgshow->setPixmap(m_shown);
+    loadPicture();
 
     for (QLabel* hotspot : lbl)
         hotspot->hide();
@@ -240,8 +267,22 @@ void Tfrm_LessonClick::LoadPage()
         m_lastHeard = -1;
         m_loadedPage = shown;
     }
+    // The page is finished (its layers raised, the overlay and scroll bars set) also when its
+    // hotspots cannot be read: the error report then shows over this page, not over the last.
+    const auto finish = qScopeGuard([this] {
+        lblnopicture->raise();
+        shpshow->raise();
+        shpTrans->raise();
+        lblTrans_chinese->raise();
+        pnl_info->raise();
+        refreshOverlay();
+        updateScrollBars();
+    });
     // A book without point-reading pages has no contents file: its contents page opens empty and
-    // quietly; a missing file of a page the pupil chose is reported.
+    // quietly; a missing file of a page the pupil chose is reported. A page whose lesson could not
+    // be found in the contents has no hotspots.
+    if (m_currentLesson.isEmpty())
+        return;
     const bool noContents = m_currentLesson == kContents
         && !QFileInfo::exists(ResolveContentPath(lessonPath(kContents, u".lrc"_s)));
     const QStringList current = noContents ? QStringList() : readLessonLines(m_currentLesson);
@@ -260,12 +301,6 @@ void Tfrm_LessonClick::LoadPage()
     }
     if (!fromPrevious)
         m_previousLesson.clear();
-    shpshow->raise();
-    shpTrans->raise();
-    lblTrans_chinese->raise();
-    pnl_info->raise();
-    refreshOverlay();
-    updateScrollBars();
 }
 
 QRect Tfrm_LessonClick::hotspotRect(int index) const
@@ -282,7 +317,8 @@ void Tfrm_LessonClick::FitToBox()
 
 void Tfrm_LessonClick::SetScale(int scale)
 {
-    m_scale = std::clamp(scale, kMinPageScale, kMaxPageScale);
+    const PageScaleRange range = ScaleRangeFor(m_stored);
+    m_scale = std::clamp(scale, range.min, range.max);
     LoadPage();
 }
 

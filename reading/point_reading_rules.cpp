@@ -45,19 +45,34 @@ bool ShownCellIsAtTheEnd(int row, int column, int pageCount)
     return row * 8 + column + 3 >= pageCount;
 }
 
+PageScaleRange ScaleRangeFor(QSize stored)
+{
+    const qint64 side = std::max<qint64>({ stored.width(), stored.height(), 1 });
+    PageScaleRange range;
+    range.max = int(std::clamp<qint64>(qint64(kMaxShownSide) * 100 / side, 1, kMaxPageScale));
+    range.min = int(std::clamp<qint64>(qint64(kMinShownSide) * 100 / side, 1, kMinPageScale));
+    range.min = std::min(range.min, range.max);
+    return range;
+}
+
 int FitScale(QSize box, QSize stored)
 {
     const qint64 wb = std::max(box.width(), 0);
     const qint64 hb = std::max(box.height(), 0);
-    const qint64 w = stored.width();
-    const qint64 h = stored.height();
+    const qint64 w = std::max(stored.width(), 1);
+    const qint64 h = std::max(stored.height(), 1);
     const qint64 scale = wb * h < w * hb ? wb * 100 / w : hb * 100 / h;
-    return int(std::clamp<qint64>(scale, kMinPageScale, kMaxPageScale));
+    const PageScaleRange range = ScaleRangeFor(stored);
+    return int(std::clamp<qint64>(scale, range.min, range.max));
 }
 
-int ZoomedScale(int scale, int percent)
+int ZoomedScale(int scale, int percent, QSize stored)
 {
-    return std::clamp(scale * percent / 100, kMinPageScale, kMaxPageScale);
+    int next = int(qint64(scale) * percent / 100);
+    if (percent > 100)
+        next = std::max(next, scale + 1);
+    const PageScaleRange range = ScaleRangeFor(stored);
+    return std::clamp(next, range.min, range.max);
 }
 
 QRect ScaledRect(const QRect& stored, int scale, QPoint pictureTopLeft)

@@ -17,7 +17,11 @@ namespace lumoro {
 
 inline constexpr int kPageTableColumns = 4;
 inline constexpr int kMinPageScale = 10; // percent; below it a page is a smudge and cannot grow back
-inline constexpr int kMaxPageScale = 400; // a larger picture would take hundreds of megabytes
+inline constexpr int kMaxPageScale = 400;
+// The shown picture's longer side, whatever the stored size the settings claim: below the first a
+// page is a smudge; above the second it would take hundreds of megabytes.
+inline constexpr int kMinShownSide = 160;
+inline constexpr int kMaxShownSide = 6400;
 inline constexpr float kMinSpeedFactor = 0.5f;
 inline constexpr float kMaxSpeedFactor = 2.0f;
 inline constexpr int kMinBubbleSize = 6;
@@ -42,13 +46,23 @@ std::optional<std::pair<int, int>> FindPageCell(const QStringList& cells, const 
 // end of the book.
 bool ShownCellIsAtTheEnd(int row, int column, int pageCount);
 
-// The scale that fits the whole stored picture into the box, in percent (integer division), never
-// below kMinPageScale.
+// The scales, in percent, a page of this stored size is shown at: kMinPageScale .. kMaxPageScale,
+// narrowed so that the shown picture's longer side stays within kMinShownSide .. kMaxShownSide
+// (never below 1 %).
+struct PageScaleRange
+{
+    int min = kMinPageScale;
+    int max = kMaxPageScale;
+};
+PageScaleRange ScaleRangeFor(QSize stored);
+
+// The scale that fits the whole stored picture into the box, in percent (integer division), kept
+// within ScaleRangeFor(stored).
 int FitScale(QSize box, QSize stored);
 
-// The scale after a zoom step of `percent` (110 or 90), kept within kMinPageScale and
-// kMaxPageScale; a step up from the floor always grows.
-int ZoomedScale(int scale, int percent);
+// The scale after a zoom step of `percent` (110 or 90), kept within ScaleRangeFor(stored); a step
+// up from the floor always grows.
+int ZoomedScale(int scale, int percent, QSize stored);
 
 // A stored rectangle at `scale` percent, placed on the picture.
 QRect ScaledRect(const QRect& stored, int scale, QPoint pictureTopLeft);

@@ -3,6 +3,8 @@
 #include "content/app_error.h"
 #include "lessons/timed_lines.h"
 
+#include <QSet>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -10,9 +12,6 @@ using namespace Qt::StringLiterals;
 namespace lumoro {
 
 namespace {
-
-// A fill-in question gives up after this many sentences without the drawn word.
-constexpr int kBlankMisses = 199;
 
 // Seconds rounded half to even, as the lesson files' times have always been rounded here.
 double RoundedHalfToEven(double value)
@@ -84,34 +83,29 @@ SentencePool BuildSentencePool(const QStringList& lines, Random& random)
 std::optional<BlankSentence> FindBlankSentence(
     const QStringList& sentences, const QStringList& words, Random& random)
 {
-    if (sentences.isEmpty() || words.isEmpty())
-        return std::nullopt;
-    const auto drawWord = [&] { return words.at(random.bounded(int(words.size()))); };
-    QString word = drawWord();
-    int misses = 1;
-    qsizetype index = 0;
-    for (;;) {
-        const QString& sentence = sentences.at(index);
-        const bool last = index + 1 == sentences.size();
-        const qsizetype at = word.isEmpty() ? -1 : sentence.indexOf(word, 0, Qt::CaseSensitive);
-        if (at < 0) {
-            if (misses == kBlankMisses)
-                return std::nullopt;
-            ++misses;
-            if (last) {
-                word = drawWord();
-                index = 0;
-            } else {
-                ++index;
-            }
-            continue;
+    // Every word and every place it occurs is tried before the question gives up: a lesson word
+    // that also sits inside a longer word ("pen" in "pencil", "is" in "This") still stands on its
+    // own further on, and a round must not stop while some question can be asked.
+    QStringList left;
+    QSet<QString> seen;
+    for (const QString& word : words) {
+        if (!word.isEmpty() && !seen.contains(word)) {
+            seen.insert(word);
+            left.append(word);
         }
-        if (AcceptsWordAt(sentence, at, word.size()))
-            return BlankSentence { int(index), word, int(at) };
-        if (last)
-            return std::nullopt;
-        ++index;
     }
+    while (!left.isEmpty()) {
+        const QString word = left.takeAt(random.bounded(int(left.size())));
+        for (qsizetype index = 0; index < sentences.size(); ++index) {
+            const QString& sentence = sentences.at(index);
+            for (qsizetype at = sentence.indexOf(word, 0, Qt::CaseSensitive); at >= 0;
+                 at = sentence.indexOf(word, at + 1, Qt::CaseSensitive)) {
+                if (AcceptsWordAt(sentence, at, word.size()))
+                    return BlankSentence { int(index), word, int(at) };
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 QString BlankQuestionText(const QString& sentence, const BlankSentence& blank)

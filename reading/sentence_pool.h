@@ -44,12 +44,11 @@ struct BlankSentence
     int position = 0; // 0-based, where the word starts in the sentence
 };
 
-// Draws a word of `words` and looks for its first occurrence (letter case counts) in the pool's
-// sentences, in order: a sentence accepts it when the word stands at the start or after a space
-// or sentence mark, and is followed by a space, a sentence mark or an apostrophe, or by one last
-// character. A sentence that holds the word elsewhere passes; past the last sentence another word
-// is drawn. Gives up (nothing) after 199 sentences without the word, or when the last sentence
-// holds the word but does not accept it; never draws for ever.
+// A word of `words` (drawn at random, letter case counts) where it stands as a word of its own in
+// one of the pool's sentences: at the start or after a space or sentence mark, and followed by a
+// space, a sentence mark or an apostrophe, or by one last character. Every word and every
+// occurrence in every sentence is tried, the sentences in pool order; nothing only when no word
+// stands on its own anywhere.
 std::optional<BlankSentence> FindBlankSentence(
     const QStringList& sentences, const QStringList& words, Random& random);
 

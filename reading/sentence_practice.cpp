@@ -37,7 +37,18 @@ QWidget* OpenSentencePractice(ProgramState& state, QWidget* workArea)
 
 void Tfrm_jzlx::FormShow()
 {
-    m_lines = ReadLessonTimingFile(m_state.lesson.LessonTimingStem + u".lrc"_s);
+    try {
+        m_lines = ReadLessonTimingFile(m_state.lesson.LessonTimingStem + u".lrc"_s);
+    } catch (...) {
+        // Not an empty question area under the error report, but this lesson's state: nothing
+        // to practise, said in the window.
+        m_lines.clear();
+        BuildPool();
+        m_kind = QuestionKind::None;
+        m_listen = -1;
+        showNoQuestion(m_state.lesson.LessonDisplayName + u"，找不到课文的句子，还不能练习噢！ "_s);
+        throw;
+    }
     BuildPool();
     AskQuestion(0);
 }
@@ -188,7 +199,7 @@ void Tfrm_jzlx::Answer(int option)
     ++m_answered;
     if (option == m_correct) {
         placeJudgement(imgright, option);
-        pnlmain->setEnabled(false);
+        holdOptions(true);
         Timer1.start(kRightPause);
         playEffect(u"right_"_s + QString::number(m_state.random().bounded(kRightSounds)) + u".mp3"_s);
         return;
@@ -196,7 +207,7 @@ void Tfrm_jzlx::Answer(int option)
     placeJudgement(imgwrong, option);
     playEffect(u"wrong.mp3"_s);
     choices->markCorrect(m_correct);
-    pnlmain->setEnabled(false);
+    holdOptions(true);
     const QPointer<Tfrm_jzlx> alive(this);
     m_state.prompt().info(u"本题的答案是第"_s + QString::number(m_correct + 1)
             + u"项，请仔细看一下噢！\r\r点击“确定”按钮，还会有4秒的记忆时间！"_s,
@@ -210,7 +221,7 @@ void Tfrm_jzlx::endFeedback()
 {
     Timer1.stop();
     m_waiting = false;
-    pnlmain->setEnabled(true);
+    holdOptions(false);
     imgright->hide();
     imgwrong->hide();
 }
@@ -231,12 +242,27 @@ void Tfrm_jzlx::btnlessonClick()
 
 void Tfrm_jzlx::Label5Click()
 {
-    rbLesson->setChecked(true);
+    if (!restartWithoutQuestion(rbLesson))
+        rbLesson->setChecked(true);
 }
 
 void Tfrm_jzlx::Label6Click()
 {
-    RBtranse->setChecked(true);
+    if (!restartWithoutQuestion(RBtranse))
+        RBtranse->setChecked(true);
+}
+
+bool Tfrm_jzlx::restartWithoutQuestion(QRadioButton* mode)
+{
+    // A mode already chosen does not start again when chosen once more; but with no question on
+    // show (the practice said why) the pupil's click is the only way on, so it starts the mode.
+    if (!mode->isChecked() || m_kind != QuestionKind::None)
+        return false;
+    if (mode == rbLesson)
+        rbLessonClick();
+    else
+        RBtranseClick();
+    return true;
 }
 
 void Tfrm_jzlx::rbLessonClick()

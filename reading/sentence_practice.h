@@ -14,6 +14,7 @@
 #include "widgets/activity_window.h"
 #include "widgets/choice_draw.h"
 
+#include <QColor>
 #include <QTimer>
 
 class QComboBox;
@@ -24,6 +25,16 @@ class QRadioButton;
 namespace lumoro {
 
 class ChoiceOptions;
+
+// The colours of the question area. Every text reads at least 4.5:1 on the page behind it.
+struct SentencePracticeColours
+{
+    QColor page;
+    QColor option;
+    QColor hover; // the option under the pointer
+    QColor correct; // the right answer after a wrong one
+};
+SentencePracticeColours PracticeColours();
 
 // Opens the practice inside `workArea`; nothing without one (nothing of it outlives an opening).
 QWidget* OpenSentencePractice(ProgramState& state, QWidget* workArea);
@@ -99,7 +110,9 @@ private:
     void startMode(bool listening);
     void applyFontSize();
     void placeJudgement(QLabel* picture, int option);
+    void holdOptions(bool held);
     void showNoQuestion(const QString& text);
+    bool restartWithoutQuestion(QRadioButton* mode);
 
     SpanPlayer m_span;
     QStringList m_lines;
@@ -108,6 +121,7 @@ private:
     QuestionKind m_kind = QuestionKind::None;
     int m_correct = -1;
     int m_listen = -1;
+    bool m_modeWasChecked = false; // the mode button pressed last was chosen already
     bool m_waiting = false; // an answer was given; the next question comes with Timer1
 };
 

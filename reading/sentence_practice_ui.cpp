@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -39,6 +40,12 @@ constexpr FontSize kFontSizes[] = {
 };
 
 } // namespace
+
+SentencePracticeColours PracticeColours()
+{
+    return { QColor(0xff, 0xfd, 0xf5), QColor(0x39, 0x49, 0xab), QColor(0x00, 0x79, 0x6b),
+        QColor(0xc6, 0x28, 0x28) };
+}
 
 Tfrm_jzlx::Tfrm_jzlx(ProgramState& state, QWidget* parent)
     : ActivityWindow(state, parent)
@@ -120,6 +127,14 @@ void Tfrm_jzlx::connectHandlers()
         if (checked)
             Guarded(prompt, [this] { RBtranseClick(); });
     });
+    // A click on the mode already chosen changes nothing that toggled() would report.
+    for (QRadioButton* mode : { rbLesson, RBtranse }) {
+        connect(mode, &QRadioButton::pressed, this, [this, mode] { m_modeWasChecked = mode->isChecked(); });
+        connect(mode, &QRadioButton::clicked, this, [this, &prompt, mode] {
+            if (m_modeWasChecked)
+                Guarded(prompt, [this, mode] { restartWithoutQuestion(mode); });
+        });
+    }
     connect(cmb_zihao, &QComboBox::currentIndexChanged, this, guard(&Tfrm_jzlx::cmb_zihaoChange));
     choices->onChosen = [this](int option) { Answer(option); };
     for (QLabel* caption : { Label5, Label6 })
@@ -148,7 +163,14 @@ void Tfrm_jzlx::cmb_zihaoChange()
 void Tfrm_jzlx::applyFontSize()
 {
     const int points = cmb_zihao->currentData().toInt();
-    pnlmain->setStyleSheet(u"QLabel[role=\"option\"], QLabel#lbltopic { font-size: %1pt; }"_s.arg(points));
+    const SentencePracticeColours colours = PracticeColours();
+    pnlmain->setStyleSheet(
+        u"#pnlmain { background: %2; }"
+        "QLabel[role=\"option\"], QLabel#lbltopic { font-size: %1pt; }"
+        "QLabel[role=\"option\"] { color: %3; }"
+        "QLabel[role=\"option\"][hover=\"true\"] { color: %4; }"
+        "QLabel[role=\"option\"][correct=\"true\"] { color: %5; font-weight: bold; }"_s.arg(points)
+            .arg(colours.page.name(), colours.option.name(), colours.hover.name(), colours.correct.name()));
 }
 
 void Tfrm_jzlx::setListenWide(bool wide)
@@ -160,10 +182,27 @@ void Tfrm_jzlx::setListenWide(bool wide)
 void Tfrm_jzlx::placeJudgement(QLabel* picture, int option)
 {
     const QRect row = choices->lbl[size_t(option)]->geometry().translated(choices->pos());
-    picture->setGeometry(pnlmain->width() - 120 - kPictureSide, row.center().y() - kPictureSide / 2,
+    const QRect place(pnlmain->width() - 120 - kPictureSide, row.center().y() - kPictureSide / 2,
         kPictureSide, kPictureSide);
+    picture->setGeometry(place);
     picture->show();
     picture->raise();
+    // The tick or cross springs up from its centre, as in the games.
+    auto* pop = new QPropertyAnimation(picture, "geometry", picture);
+    pop->setDuration(350);
+    pop->setStartValue(QRect(place.center(), QSize(1, 1)));
+    pop->setEndValue(place);
+    pop->setEasingCurve(QEasingCurve::OutBack);
+    pop->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void Tfrm_jzlx::holdOptions(bool held)
+{
+    // The options stay in their colours during the feedback (a disabled panel would grey the
+    // tick, the cross and the right answer) but take no click until the next question.
+    choices->setAttribute(Qt::WA_TransparentForMouseEvents, held);
+    for (QWidget* option : choices->findChildren<QWidget*>())
+        option->setAttribute(Qt::WA_TransparentForMouseEvents, held);
 }
 
 void Tfrm_jzlx::FormResize()

@@ -1,9 +1,11 @@
 #include "services/prompt.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -44,21 +46,45 @@ void SizeForChildren(QMessageBox& box)
 
 } // namespace
 
+namespace {
+
+// A window moved out of sight (the main window parks itself beside the screen while a full-screen
+// activity shows) would put the box at the screen's edge, or off it.
+bool OnAScreen(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->geometry().intersects(frame))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QWidget* PromptParentWindow()
 {
-    if (QWidget* active = QApplication::activeWindow())
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && OnAScreen(active))
         return active;
     QWidget* anyVisible = nullptr;
+    QWidget* offScreen = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         const Qt::WindowType type = window->windowType();
         if (!window->isVisible() || (type != Qt::Window && type != Qt::Dialog))
             continue;
+        if (!OnAScreen(window)) {
+            offScreen = offScreen != nullptr ? offScreen : window;
+            continue;
+        }
         if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
             return window;
         if (!anyVisible)
             anyVisible = window;
     }
-    return anyVisible;
+    if (anyVisible != nullptr)
+        return anyVisible;
+    return active != nullptr ? active : offScreen;
 }
 
 bool MessageBoxPrompt::ask(const PromptRequest& request)

@@ -60,7 +60,8 @@ QString PromptDisplayText(const QString& text);
 // The window a message box belongs over: the active window; when none is active (a timer's
 // message, a window that has not taken the focus yet), a visible window that stays on top (a
 // full-screen drill would otherwise hide the box and leave the pupil stuck), else any visible
-// window of the program.
+// window of the program. A window moved out of sight of every screen (the parked main window) is
+// taken only when no other is shown.
 QWidget* PromptParentWindow();
 
 // The program's Prompt: a QMessageBox over PromptParentWindow().

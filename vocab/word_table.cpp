@@ -206,7 +206,6 @@ void Tfrmdcb::FormShow()
             tv_mulu->setCurrentItem(first);
     }
     txtwordfind->clear();
-    // An empty list selects nothing and leaves the phonetic as it was.
     if (lv_shengci->rowCount() > 0) {
         {
             const QSignalBlocker blocker(lv_shengci);
@@ -214,7 +213,6 @@ void Tfrmdcb::FormShow()
             lv_shengci->selectRow(0);
         }
         lv_shengciSelectItem(0);
-        lblyinbiao->setText(lv_shengci->item(0, Phonetic)->text());
     }
 }
 
@@ -252,6 +250,8 @@ void Tfrmdcb::fillList(const LessonContext& lesson)
 {
     const QSignalBlocker blocker(lv_shengci);
     lv_shengci->setRowCount(0);
+    // A new list has no row chosen yet: the old lesson's word must not stay on show beside it.
+    showWord(-1);
     m_listedTag = lesson.LessonTag;
     QList<WordEntry> words;
     try {
@@ -276,6 +276,14 @@ void Tfrmdcb::fillList(const LessonContext& lesson)
     FormResize();
 }
 
+void Tfrmdcb::showWord(int row)
+{
+    const QTableWidgetItem* word = lv_shengci->item(row, English);
+    const QTableWidgetItem* phonetic = lv_shengci->item(row, Phonetic);
+    txtword->setText(word != nullptr ? word->text() : QString());
+    lblyinbiao->setText(phonetic != nullptr ? phonetic->text() : QString());
+}
+
 void Tfrmdcb::playRow(int row)
 {
     const QTableWidgetItem* cell = lv_shengci->item(row, English);
@@ -284,8 +292,8 @@ void Tfrmdcb::playRow(int row)
     const QString word = cell->text();
     IgnoreFailure("playing a word of the word table",
         [this, &word] { PlaySoundFile(m_state.audio(), m_state.CurrentSound, m_state.wordSoundPath(word)); });
-    if (!word.isEmpty())
-        txtword->setText(word);
+    // The word and its phonetic always come from the same row, however the row was chosen.
+    showWord(row);
     recorder->setModelSound(m_state.wordSoundPath(word));
 }
 
@@ -301,7 +309,6 @@ void Tfrmdcb::lv_shengciClick(int row)
     if (row < 0 || row >= lv_shengci->rowCount())
         return;
     playRow(row);
-    lblyinbiao->setText(lv_shengci->item(row, Phonetic)->text());
     txtwordfind->clear();
 }
 
@@ -365,7 +372,6 @@ void Tfrmdcb::findWord()
     }
     lv_shengci->scrollToItem(lv_shengci->item(hit->row, English));
     playRow(hit->row);
-    lblyinbiao->setText(lv_shengci->item(hit->row, Phonetic)->text());
 }
 
 bool Tfrmdcb::eventFilter(QObject* watched, QEvent* event)

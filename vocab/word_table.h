@@ -69,6 +69,7 @@ private:
     void fillList(const LessonContext& lesson);
     void findWord();
     void playRow(int row);
+    void showWord(int row);
     std::optional<WordHit> shownPlace() const;
 
     CourseTree XMLTree;

@@ -386,7 +386,10 @@ void FollowAlongRecorder::StartRecording()
     // The playback stream reads the take: it goes before the take does.
     freePlayback();
     m_buffer->clear();
-    m_buffer->startTake();
+    // As much sound as the host's time limit holds at the take's rate: a capture device that
+    // delivers faster than real time fills that much and stops, long before the timer would.
+    m_buffer->startTake(qint64(m_host.limitTicks) * kRecordSampleRate * kRecordBytesPerFrame
+        / std::max(1, m_host.ticksPerSecond));
     m_drawnBytes = kWavHeaderBytes;
     waveforms->clearTake();
     if (!m_state.audio().startRecording(AppendTo(m_buffer))) {
@@ -439,7 +442,7 @@ void FollowAlongRecorder::PosTimerTimer()
     }
     if (m_recording) {
         drawNewSamples();
-        if (m_stripTicks >= m_host.limitTicks) {
+        if (m_stripTicks >= m_host.limitTicks || m_buffer->isFull()) {
             StopRecording();
             PosTimer.stop();
             m_ticks = 0;

@@ -45,7 +45,9 @@ struct RecorderHost
     QString beforeRecordingText; // play or save before a recording
     int timerInterval = 100; // PosTimer, ms
     int ticksPerSecond = 10; // "录音用时" = ticks / ticksPerSecond
-    int limitTicks = 369; // a recording stops by itself after this many ticks
+    // A recording stops by itself after this many ticks, or once it holds as much sound as that
+    // many ticks last (limitTicks / ticksPerSecond seconds), whichever comes first.
+    int limitTicks = 369;
     QString saveDialogTitle;
     bool showInputs = true; // input selector and level
     bool stopTimerWhenEmpty = false; // a tick with an empty take switches the timer off

@@ -68,6 +68,39 @@ TEST(RecordingBuffer, HeaderAtTheStartAndSizesPatchedWhenTheTakeIsFinished)
     EXPECT_EQ(buffer.finishedTake(), file);
 }
 
+// A capture that delivers faster than real time fills the take to its limit and is told to stop.
+TEST(RecordingBuffer, ATakeStopsGrowingAtItsLimit)
+{
+    const std::vector<qint16> block(2 * 1000, 7); // 1000 frames, 4000 bytes
+    const struct
+    {
+        qint64 limit;
+        int blocksAccepted; // appends that answer "go on"
+        qint64 dataBytes;
+    } cases[] = {
+        { 10000, 2, 10000 }, // the third block fits in part
+        { 8000, 1, 8000 }, // the second block fills it exactly
+        { 10002, 2, 10000 }, // whole frames only
+        { 0, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        RecordingBuffer buffer;
+        buffer.startTake(c.limit);
+        int accepted = 0;
+        for (int i = 0; i < 50 && buffer.append(block.data(), qint64(block.size())); ++i)
+            ++accepted;
+        EXPECT_EQ(accepted, c.blocksAccepted) << c.limit;
+        EXPECT_TRUE(buffer.isFull()) << c.limit;
+        EXPECT_FALSE(buffer.append(block.data(), qint64(block.size())));
+        EXPECT_EQ(buffer.size(), 44 + c.dataBytes) << c.limit;
+        const std::shared_ptr<const QByteArray> file = buffer.finishTake();
+        ASSERT_NE(file, nullptr);
+        ExpectHeader(*file, quint32(36 + c.dataBytes), quint32(c.dataBytes));
+        buffer.startTake();
+        EXPECT_FALSE(buffer.isFull()) << "a new take has room again";
+    }
+}
+
 TEST(RecordingBuffer, AFinishedTakeNeitherGrowsNorChangesWhenTheNextOneStarts)
 {
     auto buffer = std::make_shared<RecordingBuffer>();

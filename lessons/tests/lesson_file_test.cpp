@@ -58,9 +58,11 @@ TEST(DecodeLessonTimingFile, MixedLineEndsAndBrokenBytes)
         QStringList lines;
     } cases[] = {
         { QByteArray(), {} },
-        { "\n\n", { u""_s, u""_s } },
-        { "\r\n", { u""_s } },
-        { "\r", { u""_s } },
+        // Blank lines at the end are no lines; blank lines between lines stay.
+        { "\n\n", {} },
+        { "\r\n", {} },
+        { " \r", {} },
+        { ab.toLatin1() + "\r\n\r\n \r\n", { u"ab"_s } },
         { ab.toLatin1() + "\r\r\n" + ab.toLatin1(), { u"ab"_s, u""_s, u"ab"_s } }, // CR, then CR LF
         { ab.toLatin1() + "\n\r" + ab.toLatin1() + "\r", { u"ab"_s, u""_s, u"ab"_s } },
     };

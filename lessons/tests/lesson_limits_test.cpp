@@ -16,7 +16,7 @@ namespace {
 
 TEST(LessonLimits, LinesSentencesAndTexts)
 {
-    const QByteArray manyLines(limits::kMaxLessonFileLines + 500, '\n');
+    const QByteArray manyLines = QByteArray("x\n").repeated(limits::kMaxLessonFileLines + 500);
     EXPECT_EQ(DecodeLessonTimingFile(manyLines).size(), limits::kMaxLessonFileLines);
 
     QStringList lines;

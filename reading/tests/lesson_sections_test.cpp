@@ -53,12 +53,22 @@ TEST(LessonSectionsTest, ButtonsByEditionAndHeader)
             { { { false, {}, 1, 6, true }, { false, {}, 1, 0, false }, { false, {}, 1, 0, false },
                 { false, {}, 1, 0, false } } },
             0 },
-        // A part that closes below line 3 is the whole file; a header past the end of the file
-        // never reaches outside it, nor takes the end mark (the last line) for a sentence.
-        { "header past the end", u"P"_s, Lines(u"2,9,40"_s, 20),
-            { { { true, u"首　页"_s, 1, 20, true }, { true, u"课文 A"_s, 2, 8, false },
+        // A header past the end of the file never reaches outside it, nor takes the end mark (the
+        // last line) for a sentence; a lesson without a cover page opens on its first part.
+        { "no cover page, header past the end", u"P"_s, Lines(u"2,9,40"_s, 20),
+            { { { true, u"首　页"_s, 2, 1, false }, { true, u"课文 A"_s, 2, 8, false },
                 { true, u"课文 B"_s, 9, 19, false }, { true, u"课文 C"_s, 40, 19, false } } },
+            1 },
+        { "a part that closes below line 3 is the whole file after the header", u"P"_s,
+            Lines(u"1,9,14"_s, 20),
+            { { { true, u"首　页"_s, 2, 20, true }, { true, u"课文 A"_s, 2, 8, false },
+                { true, u"课文 B"_s, 9, 13, false }, { true, u"课文 C"_s, 14, 19, false } } },
             0 },
+        { "no first unit", u"W"_s, Lines(u"2"_s, 9),
+            { { { false, {}, 1, 0, false }, { false, {}, 1, 0, false },
+                { true, u"Unit 1 (第1单元)"_s, 2, 1, false },
+                { true, u"Unit 2 (第2单元)"_s, 2, 8, false } } },
+            3 },
     };
     for (const Case& c : cases) {
         const SectionButtons buttons = SectionButtonsFor(c.lines, c.rcLabel);

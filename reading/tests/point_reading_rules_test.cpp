@@ -58,15 +58,44 @@ TEST(PageScale, FitZoomAndFloor)
     EXPECT_EQ(StoredPageSize(0, 900), QSize(1600, 1134));
     EXPECT_EQ(StoredPageSize(1200, 850), QSize(1200, 850));
 
-    EXPECT_EQ(ZoomedScale(50, 110), 55);
-    EXPECT_EQ(ZoomedScale(55, 110), 60);
+    const QSize page(1600, 1134);
+    EXPECT_EQ(ZoomedScale(50, 110, page), 55);
+    EXPECT_EQ(ZoomedScale(55, 110, page), 60);
     int scale = 50;
     for (int i = 0; i < 40; ++i)
-        scale = ZoomedScale(scale, 90);
+        scale = ZoomedScale(scale, 90, page);
     EXPECT_EQ(scale, kMinPageScale);
-    EXPECT_GT(ZoomedScale(scale, 110), scale) << "the floor can grow again";
-    EXPECT_EQ(ZoomedScale(kMaxPageScale, 110), kMaxPageScale);
+    EXPECT_GT(ZoomedScale(scale, 110, page), scale) << "the floor can grow again";
+    EXPECT_EQ(ZoomedScale(kMaxPageScale, 110, page), kMaxPageScale);
     EXPECT_EQ(ScaledRect({ 100, 40, 200, 50 }, 55, { 7, 0 }), QRect(62, 22, 110, 27));
+}
+
+// Whatever size the settings claim for the pictures, the picture shown stays a few megapixels.
+TEST(PageScale, TheShownPictureStaysWithinItsSidesWhateverTheStoredSize)
+{
+    const struct
+    {
+        QSize stored;
+        QSize box;
+        int fit;
+    } cases[] = {
+        { { 100000, 70000 }, { 800, 600 }, 1 },
+        { { 100000, 70000 }, { 0, 0 }, 1 },
+        { { 20000, 14000 }, { 800, 600 }, 4 },
+        { { 1, 1 }, { 800, 600 }, kMaxPageScale },
+        { { 3200, 2268 }, { 100, 60 }, 5 },
+    };
+    for (const auto& c : cases) {
+        const int fit = FitScale(c.box, c.stored);
+        EXPECT_EQ(fit, c.fit) << c.stored.width();
+        int scale = fit;
+        for (int step = 0; step < 60; ++step) {
+            scale = ZoomedScale(scale, step < 50 ? 110 : 90, c.stored);
+            const qint64 side = qint64(std::max(c.stored.width(), c.stored.height())) * scale / 100;
+            ASSERT_LE(side, kMaxShownSide) << c.stored.width() << " at " << scale;
+            ASSERT_GE(scale, 1);
+        }
+    }
 }
 
 TEST(Speed, StepsMultiplyTheFactorWithinBounds)

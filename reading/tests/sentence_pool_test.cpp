@@ -74,7 +74,7 @@ TEST(SentencePoolTest, PoolSkipsTheFirstLineShufflesAndEmptiesOnABadTime)
     EXPECT_TRUE(BuildSentencePool({ lines.first() }, random).isEmpty());
 }
 
-TEST(SentencePoolTest, BlankSentenceTakesTheFirstOccurrenceOfAWholeWord)
+TEST(SentencePoolTest, BlankSentenceFindsAWholeWordWhereverItStands)
 {
     struct Case
     {
@@ -86,9 +86,11 @@ TEST(SentencePoolTest, BlankSentenceTakesTheFirstOccurrenceOfAWholeWord)
     };
     const Case cases[] = {
         { "after a space, before a mark", { u"It is red."_s }, u"red"_s, 0, 6 },
-        // The first match of "is" lies inside "This": that sentence is passed over.
-        { "inside another word, then further on", { u"This is a pen."_s, u"It is red."_s }, u"is"_s, 1, 3 },
-        { "inside another word in the last sentence", { u"This is a pen."_s }, u"is"_s, -1, 0 },
+        { "inside another word, then in the next sentence", { u"Thistles."_s, u"It is red."_s }, u"is"_s, 1,
+            3 },
+        { "inside another word, then further on in the same sentence", { u"This is a pen."_s }, u"is"_s, 0,
+            5 },
+        { "inside longer words only", { u"This pencil, his pen."_s }, u"pen"_s, 0, 17 },
         { "letter case counts", { u"Is it red?"_s }, u"is"_s, -1, 0 },
         { "at the start before a comma", { u"Hello, Bobo!"_s }, u"Hello"_s, 0, 0 },
         { "one character after it", { u"Hi!"_s }, u"Hi"_s, 0, 0 },
@@ -105,6 +107,16 @@ TEST(SentencePoolTest, BlankSentenceTakesTheFirstOccurrenceOfAWholeWord)
             EXPECT_EQ(blank->position, c.position) << c.name;
             EXPECT_EQ(blank->word, c.word) << c.name;
         }
+    }
+    // A word that stands nowhere on its own gives way to one that does, whichever is drawn first.
+    for (int seed = 0; seed < 8; ++seed) {
+        Random random(seed);
+        const std::optional<BlankSentence> blank
+            = FindBlankSentence({ u"Pencils, pencils!"_s, u"This is my eraser."_s },
+                { u"pencil"_s, u"eraser"_s, u"Th"_s }, random);
+        ASSERT_TRUE(blank.has_value()) << seed;
+        EXPECT_EQ(blank->word, u"eraser"_s);
+        EXPECT_EQ(blank->sentence, 1);
     }
     Random random(5);
     EXPECT_FALSE(FindBlankSentence({ u"It is red."_s }, {}, random));

@@ -130,7 +130,9 @@ TEST_F(SentencePracticeTest, RightMovesOnAfterTwoSecondsWrongShowsTheAnswerForFo
     open(kSixSentences, {});
     practice->Answer(practice->correctOption());
     EXPECT_TRUE(practice->imgright->isVisibleTo(practice));
-    EXPECT_FALSE(practice->pnlmain->isEnabled());
+    // Held still, but in colour: the tick is not drawn on a disabled panel.
+    EXPECT_TRUE(practice->choices->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(practice->imgright->isEnabled());
     EXPECT_TRUE(practice->Timer1.isActive());
     EXPECT_EQ(practice->Timer1.interval(), 2000);
     EXPECT_EQ(audio.playedFiles().filter(u"sndsoft/right_"_s).size(), 1);
@@ -139,7 +141,7 @@ TEST_F(SentencePracticeTest, RightMovesOnAfterTwoSecondsWrongShowsTheAnswerForFo
     EXPECT_TRUE(prompt.shown().isEmpty());
 
     practice->Timer1Timer();
-    EXPECT_TRUE(practice->pnlmain->isEnabled());
+    EXPECT_FALSE(practice->choices->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_FALSE(practice->imgright->isVisibleTo(practice));
     EXPECT_EQ(status(), u"正在进行："_s + kLesson + u"的【听音练习】，当前位置：第2题，共6题。"_s);
 

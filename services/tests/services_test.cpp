@@ -52,6 +52,27 @@ TEST(PromptTest, WithNoActiveWindowTheBoxGoesOverTheWindowThatStaysOnTop)
     EXPECT_EQ(PromptParentWindow(), nullptr);
 }
 
+TEST(PromptTest, TheBoxGoesOverTheWindowInSightNotTheParkedOne)
+{
+    QWidget parked;
+    QWidget pointReading(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    for (QWidget* window : { &parked, &pointReading })
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+    parked.setGeometry(-5000 - 800, 40, 800, 600);
+    pointReading.setGeometry(0, 0, 640, 480);
+    parked.show();
+    pointReading.show();
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    EXPECT_EQ(PromptParentWindow(), &pointReading);
+    // Also when the parked window keeps the activation.
+    QApplication::setActiveWindow(&parked);
+    EXPECT_EQ(PromptParentWindow(), &pointReading);
+    pointReading.hide();
+    EXPECT_EQ(PromptParentWindow(), &parked) << "better a box at the edge than none";
+    QApplication::setActiveWindow(nullptr);
+    parked.hide();
+}
+
 TEST(ErrorReportTest, ThePupilReadsChineseAndTheLogGetsTheDetails)
 {
     ScriptedPrompt prompt;

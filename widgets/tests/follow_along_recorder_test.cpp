@@ -238,6 +238,55 @@ TEST_F(RecorderTest, EachHostStopsByItselfAtItsLimitWithTheHeaderPatched)
     }
 }
 
+// A capture device that is not paced (a virtual one) hands over seconds of sound at once: the take
+// fills up to what the host's time limit holds and the capture is told to stop; the next tick
+// ends the recording, and 停止 answers at any moment of a burst.
+TEST_F(RecorderTest, AnUnpacedDeviceFillsTheTakeToItsLimitAndStopAlwaysAnswers)
+{
+    const std::vector<qint16> second(size_t(kRecordSampleRate) * 2, 900);
+    const struct
+    {
+        RecorderHost host;
+        qint64 limitBytes; // the host's time limit at 44100 Hz, 4 bytes a frame
+    } cases[] = {
+        { WordTableRecorder(), qint64(369) * 176400 / 10 },
+        { WordStudyRecorder(), qint64(759) * 176400 / 10 },
+        { PointReadingRecorder(), qint64(212) * 176400 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host.panelName.toStdString() + " " + std::to_string(c.limitBytes));
+        make(c.host);
+        recorder->bRecord->click();
+        ASSERT_TRUE(recorder->isRecording());
+        int accepted = 0;
+        while (accepted < 400 && audio.deliverRecording(second.data(), kRecordSampleRate))
+            ++accepted;
+        // The block that fills the take is answered "stop".
+        EXPECT_EQ(accepted, int((c.limitBytes - 1) / 176400));
+        EXPECT_FALSE(audio.isRecording());
+        EXPECT_EQ(recorder->take().size(), 44 + c.limitBytes);
+
+        recorder->PosTimerTimer();
+        EXPECT_FALSE(recorder->isRecording());
+        EXPECT_FALSE(recorder->PosTimer.isActive());
+        EXPECT_EQ(recorder->bRecord->text(), c.host.recordCaption);
+        const QByteArray take = takeBytes();
+        EXPECT_EQ(take.size(), 44 + c.limitBytes);
+        EXPECT_EQ(
+            SizesOf(take), (HeaderSizes { "RIFF", quint32(take.size() - 8), quint32(take.size() - 44) }));
+        EXPECT_TRUE(recorder->bPlay->isEnabled());
+
+        // In the middle of a burst, 停止 stops at once with what has arrived.
+        recorder->bRecord->click();
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(audio.deliverRecording(second.data(), kRecordSampleRate));
+        recorder->bRecord->click();
+        EXPECT_FALSE(recorder->isRecording());
+        EXPECT_EQ(takeBytes().size(), 44 + 3 * 176400);
+        recorder.reset();
+    }
+}
+
 TEST_F(RecorderTest, RecordWhileRecordingStopsAndTheNextTakeReplacesTheOldOne)
 {
     make();

@@ -11,11 +11,15 @@
 #include "reading/sentence_practice.h"
 #include "widgets/choice_options.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +36,22 @@ QString Timed(double seconds, const QString& text = {})
 class LessonWindowPaths : public PupilPath
 {
 protected:
+    // Lesson study from the lesson menu's card, its list built.
+    Tfrm_kwxx* openLessonStudy()
+    {
+        clickMovie(u"btnwbdd"_s);
+        auto* study = widget<Tfrm_kwxx>(u"frm_kwxx"_s);
+        if (study != nullptr)
+            fire(study->Timer1);
+        return study;
+    }
+    static QList<int> shownLines(const Tfrm_kwxx& study)
+    {
+        QList<int> lines;
+        for (const Tfrm_kwxx::Row& row : study.rows())
+            lines.append(row.line.line);
+        return lines;
+    }
     // The timing file and the compressed sound of lesson `lesson` of unit `unit` of 三年级上册.
     void writeLesson(int unit, int lesson, const QStringList& lines)
     {
@@ -111,6 +131,83 @@ TEST_F(LessonWindowPaths, LessonStudyFromTheMenuCardShowsPartCAndPlaysItsSentenc
     pressToolButton(main().TB_jzlx);
     EXPECT_FALSE(study->isVisible());
     EXPECT_EQ(playing(study->span()), std::make_pair(-1.0, -1.0));
+}
+
+// A lesson without its timing file shows itself, empty and saying so, under the error report: not
+// the lesson shown before under the new lesson's name (whose rows would play the new lesson's
+// sound at the old lesson's times), nor an empty question area.
+TEST_F(LessonWindowPaths, ALessonWithoutItsTimingFileShowsItselfEmptyWithTheMessage)
+{
+    writeLesson(1, 1, PartsLesson());
+    start();
+    Tfrm_kwxx* study = openLessonStudy();
+    ASSERT_NE(study, nullptr);
+    ASSERT_FALSE(study->rows().isEmpty());
+
+    clickLesson(0, 0, 1); // Lesson 2 has no timing file
+    study = openLessonStudy();
+    ASSERT_NE(study, nullptr);
+    EXPECT_EQ(prompt.last().kind, PromptKind::Error);
+    EXPECT_TRUE(prompt.last().text.contains(u"无法读取课文文件"_s));
+    EXPECT_TRUE(study->rows().isEmpty());
+    EXPECT_EQ(study->lbl_topic1->text().trimmed(), u"Lesson 2"_s);
+    ASSERT_NE(study->lblnotice, nullptr);
+    EXPECT_TRUE(study->lblnotice->isVisible());
+    EXPECT_FALSE(study->pnlhide->isVisible());
+    EXPECT_FALSE(study->btnsndall->isVisible());
+    for (QPushButton* button : study->btn)
+        EXPECT_FALSE(button->isVisible());
+
+    pressToolButton(main().TB_jzlx);
+    auto* practice = widget<Tfrm_jzlx>(u"frm_jzlx"_s);
+    ASSERT_NE(practice, nullptr);
+    EXPECT_EQ(prompt.last().kind, PromptKind::Error);
+    EXPECT_FALSE(practice->pnlmain->isVisible()) << "no empty question area";
+    EXPECT_TRUE(practice->lblnotice->isVisible());
+    EXPECT_TRUE(practice->lblnotice->text().startsWith(u"三年级上册→【Lesson 2】"_s));
+}
+
+// Timing files as they come: a header whose lessons have no cover page ("2,4,6"), a blank line
+// after the last line, and a file of a header and one sentence.
+TEST_F(LessonWindowPaths, TimingFilesWithoutACoverPageOrWithATrailingBlankLineRead)
+{
+    QStringList stored { EncodeStoredText(u"2,4,6"_s) };
+    for (int k = 2; k <= 7; ++k)
+        stored.append(
+            EncodeStoredText(Timed(0.2 + 1.8 * (k - 2), u"This is sentence number %1.＠第%1句。"_s.arg(k))));
+    stored.append(EncodeStoredText(Timed(11.0)));
+    writeDataFile(
+        u"PQ/Lesson/Unit 1/original/Lesson 1.lrc"_s, (stored.join(u"\r\n"_s) + u"\r\n\r\n"_s).toLatin1());
+    writeDataFile(u"PQ/Lesson/Unit 1/Lesson/Lesson 1.mp3"_s, Deflate("lesson sound"));
+    writeLesson(1, 2, { u"5,9,14"_s, Timed(0.5, u"Hello, everyone!＠大家好！"_s) });
+    start();
+
+    Tfrm_kwxx* study = openLessonStudy();
+    ASSERT_NE(study, nullptr);
+    EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.last().text.toStdString();
+    EXPECT_TRUE(study->btn[1]->property("current").toBool()) << "the lesson opens on 课文 A";
+    EXPECT_EQ(shownLines(*study), (QList<int> { 2, 3 }));
+    click(u"btn4"_s);
+    EXPECT_EQ(shownLines(*study), (QList<int> { 6, 7 }));
+    click(u"lbl_listjuzi5"_s); // line 6
+    EXPECT_NEAR(playing(study->span()).first, 7.4, 1e-3);
+    EXPECT_NEAR(playing(study->span()).second, 9.2, 1e-3);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+
+    // A header and one sentence: the sentence, not the header, is the lesson.
+    clickLesson(0, 0, 1);
+    study = openLessonStudy();
+    ASSERT_NE(study, nullptr);
+    EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.last().text.toStdString();
+    EXPECT_EQ(shownLines(*study), (QList<int> { 2 }));
+
+    clickLesson(0, 0, 0);
+    pressToolButton(main().TB_jzlx);
+    auto* practice = widget<Tfrm_jzlx>(u"frm_jzlx"_s);
+    ASSERT_NE(practice, nullptr);
+    EXPECT_EQ(practice->PoolSize(), 6);
+    EXPECT_TRUE(practice->pool().english.contains(u"This is sentence number 7."_s))
+        << "the last sentence too";
 }
 
 // A lesson sound that would inflate past the limit is not inflated further: the lesson plays
@@ -199,8 +296,9 @@ TEST_F(LessonWindowPaths, SentencePracticeAsksTheLinesThatLastLongEnoughWithOneC
     click(u"lbl"_s + letters[practice->correctOption()]);
     EXPECT_TRUE(practice->imgright->isVisible());
     EXPECT_EQ(practice->Timer1.interval(), 2000);
-    EXPECT_FALSE(practice->choices->isEnabled());
+    EXPECT_TRUE(practice->choices->testAttribute(Qt::WA_TransparentForMouseEvents)) << "held still";
     fire(practice->Timer1);
+    EXPECT_FALSE(practice->choices->testAttribute(Qt::WA_TransparentForMouseEvents));
     // Wrong: the answer is shown, then 4 s to look at it.
     const int correct = practice->correctOption();
     click(u"lbl"_s + letters[(correct + 1) % 4]);
@@ -226,6 +324,110 @@ TEST_F(LessonWindowPaths, SentencePracticeAsksTheLinesThatLastLongEnoughWithOneC
     EXPECT_EQ(practice->PoolSize(), 3);
     EXPECT_EQ(practice->lblstate->text(), u"三年级上册→【Lesson 2】，可以练习的句子太少，还不能出题噢！ "_s);
     EXPECT_TRUE(practice->lblnotice->isVisible());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear
+            = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+            + 0.0722 * linear(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Lesson words that sit inside longer words ("pencil" in "pencils") still make fill-in questions
+// where they stand on their own: a round of three sentences (too few to hear and choose) asks all
+// three. The feedback is seen in colour, and every option reads well on its page.
+TEST_F(LessonWindowPaths, FillInQuestionsFindTheWordWhereItStandsAloneAndTheFeedbackReads)
+{
+    writeLesson(1, 1,
+        { Timed(0, u"★Lesson 1 Pencils＠第一课"_s),
+            Timed(0.5, u"My pencils are new, my pencil is red.＠我的铅笔都是新的，这支是红色的。"_s),
+            Timed(3.0, u"Two pencils and one pencil, please.＠请拿两支铅笔和一支铅笔。"_s),
+            Timed(5.5, u"Pencils, pencils, where is my pencil?＠铅笔，铅笔，我的铅笔在哪儿？"_s),
+            Timed(8.0) });
+    start();
+    pressToolButton(main().TB_jzlx);
+    auto* practice = widget<Tfrm_jzlx>(u"frm_jzlx"_s);
+    ASSERT_NE(practice, nullptr);
+    ASSERT_EQ(practice->PoolSize(), 3);
+
+    // The options' colours against the page, as drawn: plain, under the pointer, the right answer.
+    const QColor page = practice->pnlmain->palette().color(QPalette::Window);
+    QLabel* option = practice->choices->lbl[0];
+    EXPECT_GE(Contrast(option->palette().color(QPalette::WindowText), page), 4.5);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), option->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(option, &enter);
+    EXPECT_EQ(option->palette().color(QPalette::WindowText), PracticeColours().hover);
+    EXPECT_GE(Contrast(option->palette().color(QPalette::WindowText), page), 4.5);
+    EXPECT_EQ(page, PracticeColours().page);
+    EXPECT_GE(Contrast(PracticeColours().correct, page), 4.5);
+
+    const QStringList letters { u"a"_s, u"b"_s, u"c"_s, u"d"_s };
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(practice->questionKind(), Tfrm_jzlx::QuestionKind::Blank)
+            << practice->lblstate->text().toStdString();
+        EXPECT_TRUE(practice->lbltopic->text().contains(u"______"_s));
+        EXPECT_EQ(practice->choices->lbl[size_t(practice->correctOption())]->text(), u"　pencil"_s);
+        if (k == 0) {
+            // Wrong: the cross and the right answer in their colours, not greyed.
+            const int correct = practice->correctOption();
+            click(u"lbl"_s + letters[(correct + 1) % 4]);
+            EXPECT_TRUE(practice->imgwrong->isVisible());
+            EXPECT_TRUE(practice->imgwrong->isEnabled());
+            EXPECT_TRUE(practice->choices->lbl[size_t(correct)]->isEnabled());
+            EXPECT_EQ(practice->choices->lbl[size_t(correct)]->palette().color(QPalette::WindowText),
+                PracticeColours().correct);
+        } else {
+            if (k == 2)
+                prompt.answerNext(false);
+            click(u"lbl"_s + letters[practice->correctOption()]);
+            EXPECT_TRUE(practice->imgright->isVisible());
+            EXPECT_TRUE(practice->imgright->isEnabled());
+        }
+        fire(practice->Timer1);
+    }
+    EXPECT_EQ(prompt.last().title, u"是否重新开始句子练习？"_s);
+}
+
+// When no question at all can be asked, the practice says so; choosing the mode again starts it
+// again (and says so again), and the other mode can be chosen.
+TEST_F(LessonWindowPaths, WithNoQuestionChoosingAModeAgainStartsIt)
+{
+    writeLesson(1, 2,
+        { Timed(0, u"★Lesson 2＠第二课"_s), Timed(0.5, u"I have a new bag.＠我有一个新书包。"_s),
+            Timed(2.5, u"This is my book.＠这是我的书。"_s),
+            Timed(4.5, u"Open your book, please.＠请打开你的书。"_s), Timed(6.5) });
+    startOnLesson(0, 0, 1);
+    pressToolButton(main().TB_jzlx);
+    auto* practice = widget<Tfrm_jzlx>(u"frm_jzlx"_s);
+    ASSERT_NE(practice, nullptr);
+    const QString tooFew = u"三年级上册→【Lesson 2】，可以练习的句子太少，还不能出题噢！ "_s;
+    EXPECT_EQ(practice->lblstate->text(), tooFew);
+
+    const struct
+    {
+        QString caption;
+        QString message;
+    } clicks[] = {
+        { u"Label5"_s, u"下面开始进入“听音练习”，点击“确定”将从新开始练习！"_s },
+        { u"Label6"_s, u"下面开始进入“翻译练习”，点击“确定”将开始句子的翻译练习！"_s },
+        { u"Label6"_s, u"下面开始进入“翻译练习”，点击“确定”将开始句子的翻译练习！"_s },
+        { u"Label5"_s, u"下面开始进入“听音练习”，点击“确定”将从新开始练习！"_s },
+    };
+    for (const auto& step : clicks) {
+        prompt.clear();
+        click(step.caption);
+        ASSERT_FALSE(prompt.shown().isEmpty()) << step.caption.toStdString();
+        EXPECT_TRUE(prompt.last().text.startsWith(step.message)) << step.caption.toStdString();
+        EXPECT_EQ(practice->lblstate->text(), tooFew);
+        EXPECT_TRUE(practice->lblnotice->isVisible());
+    }
 }
 
 // ------------------------------------------------------------------------------------------------

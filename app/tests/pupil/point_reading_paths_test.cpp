@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -202,6 +203,82 @@ TEST_F(PointReadingPaths, TheCardOpensTheBookAndThePupilPagesThroughIt)
     clickButton(window().btnexit);
     EXPECT_FALSE(main().isMainWindowParked());
     EXPECT_FALSE(audio.isLive(channel));
+}
+
+// The page shown, its hotspots and the highlighted cell agree: a page without its picture shows
+// plain with a line saying so (never the page before under its hotspots), and a refused empty
+// cell, chosen by a click or by Ctrl+End, leaves the highlight on the page shown.
+TEST_F(PointReadingPaths, ThePageShownItsHotspotsAndTheHighlightedCellAgree)
+{
+    open();
+    QTableWidget* grid = window().GridChar;
+    const auto highlighted = [grid] {
+        QStringList texts;
+        for (const QTableWidgetItem* item : grid->selectedItems())
+            texts.append(item->text());
+        return texts;
+    };
+    const auto centre = [this] {
+        const QPixmap shown = window().imgshow->pixmap();
+        return shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2);
+    };
+    QLabel* noPicture = window().lblnopicture;
+
+    clickCell(0, 2);
+    ASSERT_EQ(window().CurrentPage(), u"1-2"_s);
+    EXPECT_FALSE(noPicture->isVisible());
+    EXPECT_EQ(centre(), QColor(Qt::white));
+
+    clickButton(window().btnnext); // 3-4 has no picture
+    EXPECT_EQ(window().CurrentPage(), u"3-4"_s);
+    EXPECT_TRUE(noPicture->isVisible());
+    EXPECT_EQ(noPicture->text(), u"这一页的图片找不到"_s);
+    EXPECT_NE(centre(), QColor(Qt::white)) << "not the picture of 1-2";
+    EXPECT_EQ(window().imgshow->pixmap().size(), window().pictureRect().size());
+    ASSERT_EQ(window().hotspots().size(), 1);
+    EXPECT_EQ(window().hotspots().first().line.slot, u"第三页。"_s);
+    EXPECT_EQ(highlighted(), QStringList { u"3-4"_s });
+
+    clickButton(window().btnpre);
+    EXPECT_FALSE(noPicture->isVisible());
+    EXPECT_EQ(centre(), QColor(Qt::white));
+
+    // Refused cells: a click on an empty one, and Ctrl+End to the last (empty) one.
+    clickCell(12, 2);
+    ASSERT_EQ(window().CurrentPage(), u"97-98"_s);
+    clickCell(12, 3);
+    EXPECT_EQ(window().CurrentPage(), u"97-98"_s);
+    EXPECT_EQ(highlighted(), QStringList { u"97-98"_s });
+    clickCell(0, 2);
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(window().CurrentPage(), u"1-2"_s);
+    EXPECT_EQ(highlighted(), QStringList { u"1-2"_s });
+    EXPECT_EQ(std::pair(grid->currentRow(), grid->currentColumn()), std::pair(0, 2));
+}
+
+// A stored picture size of 100000 x 70000 in the settings: the fit stays about the size of a page
+// on the screen (1 %), not a picture of hundreds of megabytes, and no zoom takes it past
+// 6400 pixels.
+TEST_F(PointReadingPaths, AHugeStoredPictureSizeStillFitsThePage)
+{
+    writeDataFile(u"systxt/SetPQ.ini"_s,
+        QString::fromUtf8(Settings())
+            .replace(u"ibook_Width=1600"_s, u"ibook_Width=100000"_s)
+            .replace(u"ibook_height=1134"_s, u"ibook_height=70000"_s)
+            .toUtf8());
+    open();
+    clickCell(0, 2);
+    ASSERT_EQ(window().CurrentPage(), u"1-2"_s);
+    const QSize shown = window().imgshow->pixmap().size();
+    EXPECT_EQ(shown, window().pictureRect().size());
+    EXPECT_LE(shown.width(), 1000);
+    EXPECT_LE(shown.height(), 700);
+    QAction* bigger = menuItem(u"图片放大10%"_s);
+    for (int step = 0; step < 10; ++step)
+        openMenuItem(bigger);
+    EXPECT_GT(window().imgshow->pixmap().width(), shown.width());
+    EXPECT_LE(window().imgshow->pixmap().width(), 6400);
 }
 
 TEST_F(PointReadingPaths, EachHotspotKindSpeaksOrShows)

@@ -259,6 +259,50 @@ TEST_F(WordStudyAndTablePaths, TheWordTableFindsWordsInEveryVolume)
     EXPECT_GT(main().pos().x(), -1000) << "and comes back";
 }
 
+TEST_F(WordStudyAndTablePaths, TheWordTableShowsTheChosenRowsWordAndPhoneticHoweverItIsChosen)
+{
+    start();
+    Tfrmdcb* table = openWordTable();
+    ASSERT_NE(table, nullptr);
+    QTableWidget* list = table->lv_shengci;
+    ASSERT_EQ(list->rowCount(), 4);
+    const auto shown = [this] {
+        return std::pair(widget<QLabel>(u"txtword"_s)->text(), widget<QLabel>(u"lblyinbiao"_s)->text());
+    };
+    using Shown = std::pair<QString, QString>;
+    EXPECT_EQ(shown(), Shown(u"hello"_s, u"[hə'ləʊ]"_s));
+
+    // By mouse, then by the arrow keys from there, up and down.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2, 1)).center());
+    EXPECT_EQ(shown(), Shown(u"pencil"_s, u"['pensl]"_s));
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Shown expected;
+    } keys[] = { { Qt::Key_Down, {}, { u"eraser"_s, u"[ɪ'reɪzə]"_s } },
+        { Qt::Key_Up, {}, { u"pencil"_s, u"['pensl]"_s } },
+        { Qt::Key_Home, Qt::ControlModifier, { u"hello"_s, u"[hə'ləʊ]"_s } } };
+    for (const auto& step : keys) {
+        QTest::keyClick(list, step.key, step.modifiers);
+        EXPECT_EQ(shown(), step.expected) << step.key;
+        EXPECT_EQ(lastPlayed(), sound(step.expected.first));
+    }
+
+    // By search, into another volume.
+    type(u"txtwordfind"_s, u"kite"_s);
+    click(u"CnSpeedButton1"_s);
+    EXPECT_EQ(shown(), Shown(u"kite"_s, u"[kaɪt]"_s));
+
+    // Another lesson chosen in the tree: no row of it is chosen yet, so no word of the old list shows.
+    QTreeWidgetItem* bagAndBook = table->tv_mulu->topLevelItem(0)->child(0)->child(1);
+    table->tv_mulu->setCurrentItem(bagAndBook);
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(shown(), Shown());
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(shown(), Shown(u"bag"_s, u"[bæɡ]"_s));
+}
+
 TEST_F(WordStudyAndTablePaths, TheWordTablesRecorderStopsByItselfAndSavesTheTake)
 {
     withMicrophone();
