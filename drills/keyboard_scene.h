@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QPixmap>
 #include <QPointF>
+#include <QRect>
+#include <QString>
 
 class QPainter;
 
@@ -23,6 +25,14 @@ struct GameBurst
 };
 inline constexpr int kBurstMilliseconds = 480;
 
+// A key that hit nothing: its character shown crossed out under the letters for a moment.
+struct GameWrongKey
+{
+    QChar character; // null: none shown
+    int ageMilliseconds = 0;
+};
+inline constexpr int kWrongKeyMilliseconds = 700;
+
 // The colour of each slot, bright and each its own.
 QColor SlotColour(int slot);
 
@@ -33,6 +43,12 @@ QPixmap DrawGameLandscape(QSize size);
 void DrawFallingSlot(QPainter& painter, const FallingSlot& slot, const QColor& colour);
 
 void DrawBurst(QPainter& painter, const GameBurst& burst);
+
+// Near the bottom of `field`, in the middle; it shakes and fades as it ages.
+void DrawWrongKey(QPainter& painter, const QRect& field, const GameWrongKey& key);
+
+// A card in the middle of `field`: the first line of `text` as its heading, the others under it.
+void DrawSkyNotice(QPainter& painter, const QRect& field, const QString& text);
 
 // A rounded badge with `text`, its top-left corner at `topLeft`; returns its width.
 int DrawBadge(QPainter& painter, QPoint topLeft, const QString& text, const QColor& colour);
