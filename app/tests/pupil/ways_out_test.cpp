@@ -2,6 +2,7 @@
 // activity; the training and the letters and symbols cover the program, the spelling drill and
 // the word-order game its working area. The word-order game's end message names its button.
 #include "app/tests/pupil/pupil_path.h"
+#include "content/text_codec.h"
 #include "drills/training_window.h"
 
 #include <QAction>
@@ -25,11 +26,14 @@ protected:
         const char* name;
         QString window; // objectName of the window opened
         QString back; // the caption of its way out
-        std::function<void(WaysOut&)> open;
+        std::function<void()> open;
     };
-    // Esc as the pupil presses it: to whatever has the keyboard.
+    // Esc as the pupil presses it: to whatever has the keyboard in the window opened, which is the
+    // active one.
     static void pressEscape(QWidget* window)
     {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus != nullptr ? focus : window, Qt::Key_Escape);
         settle();
@@ -39,25 +43,28 @@ protected:
 TEST_F(WaysOut, ReturnAndEscCloseEveryActivityWindow)
 {
     const Activity activities[] = {
-        { "training", u"frm_zhxl"_s, u"返回"_s,
-            [](WaysOut& test) { test.openMenuItem(test.main().pop_ceshiItems[0]); } },
-        { "letters", u"frmyinbiao"_s, u"返回"_s,
-            [](WaysOut& test) { test.openMenuItem(test.main().MenuItem26); } },
-        { "symbols", u"frmyinbiao"_s, u"返回"_s, [](WaysOut& test) { test.openMenuItem(test.main().N6); } },
+        { "training", u"frm_zhxl"_s, u"返回"_s, [this] { openMenuItem(main().pop_ceshiItems[0]); } },
+        { "letters", u"frmyinbiao"_s, u"返回"_s, [this] { openMenuItem(main().MenuItem26); } },
+        { "symbols", u"frmyinbiao"_s, u"返回"_s, [this] { openMenuItem(main().N6); } },
         { "spelling", u"frm_WordPinXie"_s, u"返回"_s,
-            [](WaysOut& test) {
-                test.pressToolButton(test.main().tb_word_practice);
-                test.clickMovie(u"study_pinxie"_s);
+            [this] {
+                pressToolButton(main().tb_word_practice);
+                clickMovie(u"study_pinxie"_s);
             } },
-        { "word order", u"frm_lccj"_s, u"返 回"_s,
-            [](WaysOut& test) { test.pressToolButton(test.main().TB_lccj); } },
+        { "word order", u"frm_lccj"_s, u"返 回"_s, [this] { pressToolButton(main().TB_lccj); } },
     };
+    // A sentence for the word-order game in lesson 1's timing file.
+    QStringList timing;
+    for (const char16_t* line :
+        { u"[0:00.00]★Lesson 1＠第一课", u"[0:00.50]This is my pencil.＠这是我的铅笔。", u"[0:02.50]" })
+        timing.append(EncodeStoredText(QString::fromUtf16(line)));
+    writeDataFile(u"PQ/Lesson/Unit 1/original/Lesson 1.lrc"_s, timing.join(u"\r\n"_s).toLatin1());
     startOnLesson(0, 0, 0);
     const int left = main().x();
     for (const Activity& activity : activities) {
         for (const bool byEscape : { false, true }) {
             SCOPED_TRACE(std::string(activity.name) + (byEscape ? " by Esc" : " by 返回"));
-            activity.open(*this);
+            activity.open();
             const QPointer<QWidget> window = widget(activity.window);
             ASSERT_FALSE(window.isNull());
             auto* back = window->findChild<QPushButton*>(u"btnexit"_s);
