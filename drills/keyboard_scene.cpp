@@ -194,10 +194,14 @@ void DrawWrongKey(QPainter& painter, const QRect& field, const GameWrongKey& key
     painter.setPen(Qt::NoPen);
     painter.setBrush(white);
     painter.drawPath(glyph);
-    // The cross over it.
-    painter.setPen(QPen(white, 7, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(centre + QPointF(-30, -30), centre + QPointF(30, 30));
-    painter.drawLine(centre + QPointF(30, -30), centre + QPointF(-30, 30));
+    // A cross on a small badge at its shoulder, so that the character itself stays readable.
+    const QPointF badge = centre + QPointF(36, -36);
+    painter.setPen(QPen(red, 4));
+    painter.setBrush(white);
+    painter.drawEllipse(badge, 18, 18);
+    painter.setPen(QPen(red, 5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(badge + QPointF(-7, -7), badge + QPointF(7, 7));
+    painter.drawLine(badge + QPointF(7, -7), badge + QPointF(-7, 7));
 
     font.setPixelSize(24);
     font.setWeight(QFont::Bold);
@@ -245,7 +249,7 @@ void DrawSkyNotice(QPainter& painter, const QRect& field, const QString& text)
     card.moveCenter(QPoint(field.center().x(), field.top() + qMax(height / 2 + 20, field.height() * 2 / 5)));
 
     painter.setPen(QPen(QColor(0x15, 0x65, 0xc0), 5));
-    painter.setBrush(QColor(255, 255, 255, 238));
+    painter.setBrush(Qt::white);
     painter.drawRoundedRect(card, 28, 28);
     int top = card.top() + 20;
     painter.setFont(heading);
