@@ -120,9 +120,9 @@ void TfrmABCKeyboard::Timer1Timer()
     if (result.missed)
         UpdateGameStatus();
     if (m_notice == kInstruction) {
-        // The card goes as soon as a letter is low enough to be typed: it must hide none.
+        // The card goes when the first letter comes down to it: it must hide none.
         for (const FallingSlot& slot : m_game.slots()) {
-            if (!slot.isEmpty() && slot.top > kHittableTop)
+            if (!slot.isEmpty() && slot.top + kSlotSize >= SkyNoticeTop(floor()))
                 m_notice.clear();
         }
     }

@@ -6,7 +6,7 @@
 // screen, stays on top and has no border; "返回" or Esc closes it.
 //
 // What a child needs to see is drawn in the sky: how to play, on a card, until the first letter
-// comes down (the status line keeps it until the first count); a key that hits nothing, for a
+// comes down to it (the status line keeps it until the first count); a key that hits nothing, for a
 // moment; and, once the time is up, the result with how to play again.
 //
 // The window sees every key first: the controls of the bar never take the keyboard, so Space and

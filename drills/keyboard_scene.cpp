@@ -246,7 +246,9 @@ void DrawSkyNotice(QPainter& painter, const QRect& field, const QString& text)
         height += box.height() + 12;
     }
     QRect card(0, 0, width, height);
-    card.moveCenter(QPoint(field.center().x(), field.top() + qMax(height / 2 + 20, field.height() * 2 / 5)));
+    card.moveCenter(QPoint(field.center().x(), 0));
+    card.moveTop(qMax(
+        field.top() + 20, qMin(field.top() + SkyNoticeTop(field.height()), field.bottom() - 20 - height)));
 
     painter.setPen(QPen(QColor(0x15, 0x65, 0xc0), 5));
     painter.setBrush(Qt::white);

@@ -47,8 +47,14 @@ void DrawBurst(QPainter& painter, const GameBurst& burst);
 // Near the bottom of `field`, in the middle; it shakes and fades as it ages.
 void DrawWrongKey(QPainter& painter, const QRect& field, const GameWrongKey& key);
 
-// A card in the middle of `field`: the first line of `text` as its heading, the others under it.
+// A card across the middle of `field`, its top a third of the way down (higher only when it would
+// not fit): the first line of `text` as its heading, the others under it. The letters come into
+// sight above it; the game takes the card away before the first of them reaches it.
 void DrawSkyNotice(QPainter& painter, const QRect& field, const QString& text);
+inline int SkyNoticeTop(int fieldHeight)
+{
+    return fieldHeight / 3;
+}
 
 // A rounded badge with `text`, its top-left corner at `topLeft`; returns its width.
 int DrawBadge(QPainter& painter, QPoint topLeft, const QString& text, const QColor& colour);

@@ -100,17 +100,18 @@ TEST_F(KeyboardGameTest, KeysOfTheKeyboardHitMissOrCountNothing)
 
 TEST_F(KeyboardGameTest, HowToPlayStaysUntilTheFirstLetterComesDownAndTheLineUntilTheFirstCount)
 {
-    // Every letter still well above the sky.
+    // Every letter just above the sky; the card starts a third of the way down.
     for (int slot = 0; slot < kSlotCount; ++slot)
-        game->gameForTest().setSlot(slot, { u'Z', 40 + slot * 90, -200, 1 });
-    for (int tick = 0; tick < 140; ++tick)
+        game->gameForTest().setSlot(slot, { u'Z', 40 + slot * 90, -kSlotSize, 1 });
+    const int card = SkyNoticeTop(game->game().floor());
+    ASSERT_GT(card, 100);
+    // The letters come into sight and down to the card, never under it.
+    while (game->game().slots()[0].top + kSlotSize < card - 1) {
         game->Timer1Timer();
-    EXPECT_EQ(game->skyNotice(), kInstruction);
-    EXPECT_EQ(game->lblstate->text(), kInstruction);
-    for (int tick = 0; tick < 20 && !game->skyNotice().isEmpty(); ++tick)
-        game->Timer1Timer();
-    EXPECT_TRUE(game->skyNotice().isEmpty()); // gone once a letter can be typed, not to hide it
-    EXPECT_GT(game->game().slots()[0].top, kHittableTop);
+        ASSERT_EQ(game->skyNotice(), kInstruction);
+    }
+    game->Timer1Timer();
+    EXPECT_TRUE(game->skyNotice().isEmpty());
     EXPECT_EQ(game->lblstate->text(), kInstruction);
     QTest::keyClick(game.get(), 'z');
     EXPECT_EQ(game->lblstate->text(), u"共输入：[1]个字母，有[0]个不正确，正确率：【100%】"_s);
