@@ -16,6 +16,18 @@ using namespace Qt::StringLiterals;
 
 namespace lumoro {
 
+namespace {
+
+const QString kInstruction = u"敲击键盘上对应字母，打掉下落的字母！"_s;
+
+// The card of a practice whose time is up: the result and the way to play again.
+QString TimeUpNotice(const QString& result)
+{
+    return u"时间到！\n"_s + result + u"\n再玩一次：点下面的“慢”“中”“快”，或者换一个练习时间。"_s;
+}
+
+} // namespace
+
 TfrmABCKeyboard::TfrmABCKeyboard(ProgramState& state, QWidget* parent)
     : ActivityWindow(state, parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_game(state.random())
@@ -40,12 +52,14 @@ TfrmABCKeyboard::~TfrmABCKeyboard()
 
 void TfrmABCKeyboard::FormShow()
 {
-    lblstate->setText(u"敲击键盘上对应字母，打掉下落的字母！"_s);
     rb2->setChecked(true);
     Timer1.setInterval(SpeedSettingOf(GameSpeed::Medium).tickMilliseconds);
     Timer1.start();
     FormResize();
     cmb_timerChange();
+    // The speed's own line means nothing to a child who has changed nothing yet: the line says how
+    // to play until there is something to count.
+    lblstate->setText(kInstruction);
 }
 
 void TfrmABCKeyboard::FormClose()
@@ -81,6 +95,8 @@ void TfrmABCKeyboard::cmb_timerChange()
     m_game.setField(width(), floor());
     m_game.start(speed, seconds);
     m_bursts.clear();
+    m_wrongKey = {};
+    m_notice = kInstruction;
     lblstate->setText(SpeedSettingOf(speed).statusText);
     // The keyboard stays with the game (the button just clicked must not take Space or Enter).
     setFocus();
@@ -103,11 +119,27 @@ void TfrmABCKeyboard::Timer1Timer()
     const KeyboardGameRules::TickResult result = m_game.tick();
     if (result.missed)
         UpdateGameStatus();
-    const int elapsed = Timer1.interval();
-    for (GameBurst& burst : m_bursts)
-        burst.ageMilliseconds += elapsed;
-    m_bursts.removeIf([](const GameBurst& burst) { return burst.ageMilliseconds >= kBurstMilliseconds; });
+    if (m_notice == kInstruction) {
+        // The card goes when the first letter comes down to it: it must hide none.
+        for (const FallingSlot& slot : m_game.slots()) {
+            if (!slot.isEmpty() && slot.top + kSlotSize >= SkyNoticeTop(floor()))
+                m_notice.clear();
+        }
+    }
+    ageMarks(Timer1.interval());
     update();
+}
+
+void TfrmABCKeyboard::ageMarks(int milliseconds)
+{
+    for (GameBurst& burst : m_bursts)
+        burst.ageMilliseconds += milliseconds;
+    m_bursts.removeIf([](const GameBurst& burst) { return burst.ageMilliseconds >= kBurstMilliseconds; });
+    if (!m_wrongKey.character.isNull()) {
+        m_wrongKey.ageMilliseconds += milliseconds;
+        if (m_wrongKey.ageMilliseconds >= kWrongKeyMilliseconds)
+            m_wrongKey = {};
+    }
 }
 
 void TfrmABCKeyboard::Timer2Timer()
@@ -119,6 +151,8 @@ void TfrmABCKeyboard::Timer2Timer()
     Timer1.stop();
     Timer2.stop();
     m_bursts.clear();
+    m_wrongKey = {};
+    m_notice = TimeUpNotice(lblstate->text());
     update();
     m_state.prompt().info(
         u"【 "_s + cmb_timer->currentText() + u" 】键盘字母的水平："_s + u"\r\r"_s + lblstate->text(),
@@ -139,6 +173,7 @@ void TfrmABCKeyboard::FormKeyPress(QChar key)
         playEffect(u"ding.wav"_s);
         break;
     case KeyboardGameRules::KeyResult::Miss:
+        m_wrongKey = { key.toUpper(), 0 };
         UpdateGameStatus();
         playEffect(u"wrong.WAV"_s);
         break;

@@ -5,6 +5,10 @@
 // the game stands still until the pupil changes speed or time. The window covers the whole
 // screen, stays on top and has no border; "返回" or Esc closes it.
 //
+// What a child needs to see is drawn in the sky: how to play, on a card, until the first letter
+// comes down to it (the status line keeps it until the first count); a key that hits nothing, for a
+// moment; and, once the time is up, the result with how to play again.
+//
 // The window sees every key first: the controls of the bar never take the keyboard, so Space and
 // Enter only ever reach the game (which ignores them). The game plays on a channel of its own,
 // freed when the window closes; the sound engine the program shares is never touched.
@@ -36,6 +40,10 @@ public:
     // Sets a scene up for a test.
     KeyboardGameRules& gameForTest() { return m_game; }
     const QList<GameBurst>& bursts() const { return m_bursts; }
+    // The card in the sky, lines apart by "\n" (the first is its heading); empty: none.
+    const QString& skyNotice() const { return m_notice; }
+    // The key that hit nothing, while it is shown; null: none.
+    QChar wrongKeyShown() const { return m_wrongKey.character; }
 
     // --- Handlers -----------------------------------------------------------------------------
     void FormShow() override;
@@ -69,12 +77,15 @@ private:
     void buildElements();
     void connectHandlers();
     void UpdateGameStatus();
+    void ageMarks(int milliseconds);
     void playEffect(const QString& file);
     GameSpeed checkedSpeed() const;
     int floor() const { return height() - kGameBarHeight; }
 
     KeyboardGameRules m_game;
     QList<GameBurst> m_bursts;
+    QString m_notice;
+    GameWrongKey m_wrongKey;
     QPixmap m_landscape;
     AudioChannel m_sound = 0;
 };

@@ -55,6 +55,8 @@ void TfrmABCKeyboard::buildElements()
     cmb_timer->setCurrentIndex(kDefaultPracticeTime);
     cmb_timer->setCursor(Qt::PointingHandCursor);
     lblstate = StyledLabel(pnl_bottom, u"lblstate"_s, QString(), "status");
+    // The count is long: on a narrow screen it takes two lines rather than losing its end.
+    lblstate->setWordWrap(true);
     btnreturn = StyledButton(pnl_bottom, u"btnreturn"_s, u"返回"_s, "danger");
     // Nothing in the bar takes the keyboard from the game.
     for (QWidget* control : std::initializer_list<QWidget*> { rb1, rb2, rb3, cmb_timer, btnreturn })
@@ -124,6 +126,8 @@ void TfrmABCKeyboard::paintEvent(QPaintEvent*)
     }
     for (const GameBurst& burst : std::as_const(m_bursts))
         DrawBurst(painter, burst);
+    DrawWrongKey(painter, field, m_wrongKey);
+    DrawSkyNotice(painter, field, m_notice);
 }
 
 } // namespace lumoro

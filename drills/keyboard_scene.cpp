@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStringList>
 
 #include <cmath>
 #include <numbers>
@@ -164,6 +165,106 @@ void DrawBurst(QPainter& painter, const GameBurst& burst)
         sparkColour.setAlphaF(float(fade));
         painter.setBrush(sparkColour);
         painter.drawEllipse(at, 4 + 7 * fade, 4 + 7 * fade);
+    }
+}
+
+void DrawWrongKey(QPainter& painter, const QRect& field, const GameWrongKey& key)
+{
+    if (key.character.isNull())
+        return;
+    const double t = qBound(0.0, double(key.ageMilliseconds) / kWrongKeyMilliseconds, 1.0);
+    // Full strength for the first half, then it fades; a quick shake while it is new.
+    const double strength = t < 0.5 ? 1.0 : 1.0 - (t - 0.5) * 2;
+    const double shake = t < 0.4 ? std::sin(t * 40) * 10 * (1 - t / 0.4) : 0;
+    const QPointF centre(field.center().x() + shake, field.bottom() - 110);
+    QColor red(0xd3, 0x2f, 0x2f);
+    red.setAlphaF(float(strength));
+    QColor white(255, 255, 255);
+    white.setAlphaF(float(strength));
+
+    painter.setPen(QPen(white, 5));
+    painter.setBrush(red);
+    painter.drawEllipse(centre, 46, 46);
+    QFont font = painter.font();
+    font.setPixelSize(52);
+    font.setWeight(QFont::Black);
+    QPainterPath glyph;
+    glyph.addText(0, 0, font, QString(key.character));
+    glyph.translate(centre - glyph.boundingRect().center());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(white);
+    painter.drawPath(glyph);
+    // A cross on a small badge at its shoulder, so that the character itself stays readable.
+    const QPointF badge = centre + QPointF(36, -36);
+    painter.setPen(QPen(red, 4));
+    painter.setBrush(white);
+    painter.drawEllipse(badge, 18, 18);
+    painter.setPen(QPen(red, 5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(badge + QPointF(-7, -7), badge + QPointF(7, 7));
+    painter.drawLine(badge + QPointF(7, -7), badge + QPointF(-7, 7));
+
+    font.setPixelSize(24);
+    font.setWeight(QFont::Bold);
+    painter.setFont(font);
+    const QString text = QStringLiteral("没有 %1 哦").arg(key.character);
+    const int width = QFontMetrics(font).horizontalAdvance(text) + 32;
+    const QRectF label(centre.x() - width / 2.0, centre.y() + 54, width, 38);
+    QColor card(255, 255, 255);
+    card.setAlphaF(float(0.9 * strength));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(card);
+    painter.drawRoundedRect(label, 19, 19);
+    painter.setPen(red);
+    painter.drawText(label, Qt::AlignCenter, text);
+}
+
+void DrawSkyNotice(QPainter& painter, const QRect& field, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const QStringList lines = text.split(u'\n');
+    QFont heading = painter.font();
+    heading.setPixelSize(40);
+    heading.setWeight(QFont::Black);
+    QFont body = heading;
+    body.setPixelSize(26);
+    body.setWeight(QFont::Bold);
+    const QFontMetrics headingMetrics(heading);
+    const QFontMetrics bodyMetrics(body);
+    const int maxWidth = qMax(200, field.width() - 80);
+    int width = headingMetrics.horizontalAdvance(lines.first());
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        width = qMax(width, bodyMetrics.horizontalAdvance(lines.at(i)));
+    width = qMin(maxWidth, width + 64);
+    // Each body line may wrap at the card's width.
+    QList<QRect> bodyBoxes;
+    int height = headingMetrics.height() + 40;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QRect box = bodyMetrics.boundingRect(
+            QRect(0, 0, width - 64, 1000), Qt::AlignHCenter | Qt::TextWordWrap, lines.at(i));
+        bodyBoxes.append(box);
+        height += box.height() + 12;
+    }
+    QRect card(0, 0, width, height);
+    card.moveCenter(QPoint(field.center().x(), 0));
+    card.moveTop(qMax(
+        field.top() + 20, qMin(field.top() + SkyNoticeTop(field.height()), field.bottom() - 20 - height)));
+
+    painter.setPen(QPen(QColor(0x15, 0x65, 0xc0), 5));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(card, 28, 28);
+    int top = card.top() + 20;
+    painter.setFont(heading);
+    painter.setPen(QColor(0x0d, 0x47, 0xa1));
+    painter.drawText(QRect(card.left(), top, width, headingMetrics.height()), Qt::AlignCenter, lines.first());
+    top += headingMetrics.height() + 12;
+    painter.setFont(body);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const int lineHeight = bodyBoxes.at(i - 1).height();
+        painter.setPen(i == lines.size() - 1 ? QColor(0xbf, 0x36, 0x0c) : QColor(0x26, 0x32, 0x38));
+        painter.drawText(QRect(card.left() + 32, top, width - 64, lineHeight),
+            Qt::AlignHCenter | Qt::TextWordWrap, lines.at(i));
+        top += lineHeight + 12;
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QPixmap>
 #include <QPointF>
+#include <QRect>
+#include <QString>
 
 class QPainter;
 
@@ -23,6 +25,14 @@ struct GameBurst
 };
 inline constexpr int kBurstMilliseconds = 480;
 
+// A key that hit nothing: its character shown crossed out under the letters for a moment.
+struct GameWrongKey
+{
+    QChar character; // null: none shown
+    int ageMilliseconds = 0;
+};
+inline constexpr int kWrongKeyMilliseconds = 700;
+
 // The colour of each slot, bright and each its own.
 QColor SlotColour(int slot);
 
@@ -33,6 +43,18 @@ QPixmap DrawGameLandscape(QSize size);
 void DrawFallingSlot(QPainter& painter, const FallingSlot& slot, const QColor& colour);
 
 void DrawBurst(QPainter& painter, const GameBurst& burst);
+
+// Near the bottom of `field`, in the middle; it shakes and fades as it ages.
+void DrawWrongKey(QPainter& painter, const QRect& field, const GameWrongKey& key);
+
+// A card across the middle of `field`, its top a third of the way down (higher only when it would
+// not fit): the first line of `text` as its heading, the others under it. The letters come into
+// sight above it; the game takes the card away before the first of them reaches it.
+void DrawSkyNotice(QPainter& painter, const QRect& field, const QString& text);
+inline int SkyNoticeTop(int fieldHeight)
+{
+    return fieldHeight / 3;
+}
 
 // A rounded badge with `text`, its top-left corner at `topLeft`; returns its width.
 int DrawBadge(QPainter& painter, QPoint topLeft, const QString& text, const QColor& colour);

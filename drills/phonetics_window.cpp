@@ -3,6 +3,9 @@
 #include "drills/movie_window.h"
 #include "player/movie_player.h"
 #include "services/error_report.h"
+#include "widgets/guarded_handler.h"
+
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +24,10 @@ Tfrmyinbiao::Tfrmyinbiao(
     flashbg->setDataFolder(state.dataPath(QString()));
     // A letter or symbol said cuts whatever the program was saying.
     flashbg->setAudio(&state.audio(), &state.CurrentSound);
+    btnexit = AddMovieWindowBar(*this);
+    connect(btnexit, &QPushButton::clicked, this,
+        GuardedHandler(state.prompt(), this, &Tfrmyinbiao::btnexitClick));
+    closeOnEscape();
     FormCreate(moviePath);
 }
 
@@ -39,6 +46,12 @@ void Tfrmyinbiao::FormCreate(const QString& moviePath)
 void Tfrmyinbiao::FormResize()
 {
     flashbg->setGeometry(MovieGeometryInWindow(size()));
+    PlaceMovieWindowBar(*this);
+}
+
+void Tfrmyinbiao::btnexitClick()
+{
+    close();
 }
 
 void Tfrmyinbiao::FormClose()

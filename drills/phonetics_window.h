@@ -2,7 +2,8 @@
 // The letters and phonetic symbols window `Tfrmyinbiao`: plays one of two movies that stand on
 // their own, the letters A to Z (Data/systxt/zm.dat) or the phonetic symbols (yb.dat), each
 // sound said when its card is clicked. The main window opens it modally for a menu choice, with
-// the movie and the menu item's caption; it answers no movie commands.
+// the movie and the menu item's caption; it answers no movie commands. "返回" in the bar under the
+// movie, or Esc, closes it.
 //
 // The movies find their sounds under the folder handed to them as "strpath", the program's
 // Data/systxt/ folder: zm/<letter>.mp3, yb/<symbol>.mp3 and yb/<symbol>_word.mp3.
@@ -11,6 +12,8 @@
 #include "widgets/activity_window.h"
 
 #include <QWidget>
+
+class QPushButton;
 
 namespace lumoro {
 
@@ -25,8 +28,10 @@ public:
 
     void FormResize() override;
     void FormClose() override;
+    void btnexitClick();
 
     MoviePlayer* flashbg = nullptr;
+    QPushButton* btnexit = nullptr;
 
 private:
     void FormCreate(const QString& moviePath);

@@ -4,6 +4,9 @@
 #include "drills/movie_window.h"
 #include "player/movie_player.h"
 #include "services/error_report.h"
+#include "widgets/guarded_handler.h"
+
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +31,10 @@ Tfrm_zhxl::Tfrm_zhxl(ProgramState& state, int volumeOrdinal, const QString& volu
     connect(flashbg, &MoviePlayer::fsCommand, this, [this](const QString& command, const QString& args) {
         Guarded(m_state.prompt(), [&] { flashbgFSCommand(command, args); });
     });
+    btnexit = AddMovieWindowBar(*this);
+    connect(
+        btnexit, &QPushButton::clicked, this, GuardedHandler(state.prompt(), this, &Tfrm_zhxl::btnexitClick));
+    closeOnEscape();
     FormCreate();
 }
 
@@ -63,6 +70,12 @@ void Tfrm_zhxl::FormShow()
 void Tfrm_zhxl::FormResize()
 {
     flashbg->setGeometry(MovieGeometryInWindow(size()));
+    PlaceMovieWindowBar(*this);
+}
+
+void Tfrm_zhxl::btnexitClick()
+{
+    close();
 }
 
 void Tfrm_zhxl::FormClose()

@@ -4,6 +4,8 @@
 // window hands it the paths it reads, says words for it, and keeps the tally of the words answered
 // wrongly while it is open, which the wrong-words window shows.
 //
+// "返回" in the bar under the movie, or Esc, closes the window.
+//
 // The main window creates one per menu choice, parks itself while it is shown and comes back when
 // it closes. Every training window starts with an empty tally; closing it ends the tally.
 
@@ -16,6 +18,8 @@
 #include <QWidget>
 
 #include <functional>
+
+class QPushButton;
 
 namespace lumoro {
 
@@ -44,11 +48,13 @@ public:
     void FormResize() override;
     void FormClose() override;
     void flashbgFSCommand(const QString& command, const QString& args);
+    void btnexitClick();
     void ClearWrongWords() { m_tally.clear(); }
     void AddWrongWord(const QString& word) { m_tally.add(word); }
 
     // --- Elements -----------------------------------------------------------------------------
     MoviePlayer* flashbg = nullptr;
+    QPushButton* btnexit = nullptr;
 
 private:
     void FormCreate();

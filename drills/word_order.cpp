@@ -241,6 +241,11 @@ void Tfrm_lccj::StartRedoRound()
     ShowOrderSentence(m_redoList.value(0));
 }
 
+void Tfrm_lccj::btnexitClick()
+{
+    close();
+}
+
 void Tfrm_lccj::showKey(const QString& text)
 {
     lbl_key->setText(text);

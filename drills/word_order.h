@@ -3,7 +3,7 @@
 // of a sentence of the selected lesson as shuffled buttons; the pupil clicks them in order to
 // build the sentence, may look at its Chinese meaning, and has it judged exactly (capitals and the
 // final mark count). Sentences answered wrongly are redone in further rounds until a round has no
-// mistake.
+// mistake. "返 回" (the button the end message names) or Esc closes the game.
 //
 // The sentences are the program's word-order pool, which the main window fills from the lesson
 // timing file before it opens the game; the game takes its own copy when it is shown.
@@ -49,6 +49,7 @@ public:
     void btn_chongzuoClick();
     void Image1Click();
     void tmr_rightTimer();
+    void btnexitClick();
     void PickOrderWord(int button); // 0-based: the button "btn_" + (button + 1)
 
     // --- Elements -----------------------------------------------------------------------------
@@ -63,6 +64,7 @@ public:
     QWidget* pnl_bottom = nullptr;
     QPushButton* btn_chongzuo = nullptr;
     QPushButton* btn_next = nullptr;
+    QPushButton* btnexit = nullptr;
     QTimer tmr_right;
 
 private:

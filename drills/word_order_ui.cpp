@@ -108,6 +108,7 @@ QPushButton[role="orderword"]:disabled { background: rgb(150, 180, 220); border-
     pnl_bottom = StyledPanel(this, u"pnl_bottom"_s, "footer");
     btn_chongzuo = StyledButton(pnl_bottom, u"btn_chongzuo"_s, u"重做本题"_s, "secondary");
     btn_next = StyledButton(pnl_bottom, u"btn_next"_s, u"判 断"_s, "action");
+    btnexit = StyledButton(pnl_bottom, u"btnexit"_s, u"返 回"_s, "danger");
 }
 
 void Tfrm_lccj::connectHandlers()
@@ -119,6 +120,8 @@ void Tfrm_lccj::connectHandlers()
     connect(btn_chongzuo, &QPushButton::clicked, this, guard(&Tfrm_lccj::btn_chongzuoClick));
     connect(Image1, &QToolButton::clicked, this, guard(&Tfrm_lccj::Image1Click));
     connect(&tmr_right, &QTimer::timeout, this, guard(&Tfrm_lccj::tmr_rightTimer));
+    connect(btnexit, &QPushButton::clicked, this, guard(&Tfrm_lccj::btnexitClick));
+    closeOnEscape();
 }
 
 void Tfrm_lccj::FormResize()
@@ -132,9 +135,13 @@ void Tfrm_lccj::FormResize()
     gly_choice->setGeometry(
         margin, topHeight + 20, qMax(0, W - 2 * margin), qMax(0, H - kBottomBarHeight - topHeight - 30));
 
-    const int centre = W / 2;
     const QSize redo(qMax(160, btn_chongzuo->sizeHint().width()), btn_chongzuo->sizeHint().height());
     const QSize next(qMax(160, btn_next->sizeHint().width()), btn_next->sizeHint().height());
+    const QSize back(qMax(120, btnexit->sizeHint().width()), btnexit->sizeHint().height());
+    btnexit->setGeometry(
+        W - 25 - back.width(), (kBottomBarHeight - back.height()) / 2, back.width(), back.height());
+    // The pair stays centred unless "判 断" would then run into "返 回".
+    const int centre = qMax(redo.width() + 40, qMin(W / 2, btnexit->x() - 40 - next.width()));
     btn_chongzuo->setGeometry(
         centre - 20 - redo.width(), (kBottomBarHeight - redo.height()) / 2, redo.width(), redo.height());
     btn_next->setGeometry(centre + 20, (kBottomBarHeight - next.height()) / 2, next.width(), next.height());

@@ -46,6 +46,7 @@ void Tfrm_WordPinXie::connectHandlers()
     connect(btnfav, &QPushButton::clicked, this, guard(&Tfrm_WordPinXie::btnfavClick));
     connect(btnclear, &QPushButton::clicked, this, guard(&Tfrm_WordPinXie::btnclearClick));
     connect(btnexit, &QPushButton::clicked, this, guard(&Tfrm_WordPinXie::btnexitClick));
+    closeOnEscape();
     connect(btnhint, &QPushButton::clicked, this, guard(&Tfrm_WordPinXie::btnhintClick));
     connect(btninfohint, &QToolButton::clicked, this, guard(&Tfrm_WordPinXie::btnhintClick));
     connect(page->btn_wordsnd, &QToolButton::clicked, this, guard(&Tfrm_WordPinXie::btn_wordsndClick));

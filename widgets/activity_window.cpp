@@ -3,6 +3,7 @@
 #include "services/error_report.h"
 #include "services/program_state.h"
 
+#include <QShortcut>
 #include <QShowEvent>
 
 namespace lumoro {
@@ -11,6 +12,14 @@ ActivityWindow::ActivityWindow(ProgramState& state, QWidget* parent, Qt::WindowF
     : QWidget(parent, flags)
     , m_state(state)
 { }
+
+void ActivityWindow::closeOnEscape()
+{
+    // Before any control sees the key, so that a movie that takes every key cannot keep it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { Guarded(m_state.prompt(), [this] { close(); }); });
+}
 
 void ActivityWindow::showEvent(QShowEvent* event)
 {

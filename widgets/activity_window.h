@@ -22,6 +22,10 @@ public:
     virtual void FormResize() { }
 
 protected:
+    // Esc closes the window, as its "返回" does, whichever of its controls (a movie included) has
+    // the keyboard: a child must always find the way out.
+    void closeOnEscape();
+
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

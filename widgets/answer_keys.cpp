@@ -21,12 +21,14 @@ bool AnswerKeys::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat())
+        if (!key->isAutoRepeat() && !pressRepeatsRelease(key->key(), key->timestamp()))
             m_pressed.insert(key->key());
         break;
     }
     case QEvent::KeyRelease: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->timestamp() != 0)
+            m_released.insert(key->key(), key->timestamp());
         if (key->isAutoRepeat() || !m_pressed.remove(key->key()))
             break;
         const int code = key->key();
@@ -42,6 +44,16 @@ bool AnswerKeys::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool AnswerKeys::pressRepeatsRelease(int key, quint64 timestamp) const
+{
+    const auto released = m_released.constFind(key);
+    if (timestamp == 0 || released == m_released.constEnd())
+        return false;
+    // The press may be stamped a hair before the release it follows.
+    const quint64 gap = timestamp >= *released ? timestamp - *released : *released - timestamp;
+    return gap <= kRepeatGapMilliseconds;
 }
 
 } // namespace lumoro

@@ -19,7 +19,7 @@ namespace {
 
 using namespace lumoro::testing;
 
-const QString kWelcomeMedium = u"转换字母下落速度为：[一般]，重新记录数据。"_s;
+const QString kInstruction = u"敲击键盘上对应字母，打掉下落的字母！"_s;
 
 class KeyboardGameTest : public WindowTest
 {
@@ -48,7 +48,7 @@ protected:
 TEST_F(KeyboardGameTest, OpensAtMediumSpeedForThreeMinutes)
 {
     EXPECT_TRUE(game->rb2->isChecked());
-    EXPECT_EQ(game->lblstate->text(), kWelcomeMedium);
+    EXPECT_EQ(game->lblstate->text(), kInstruction);
     EXPECT_EQ(game->cmb_timer->currentText(), u"３分钟练习"_s);
     EXPECT_TRUE(game->Timer1.isActive());
     EXPECT_EQ(game->Timer1.interval(), 38);
@@ -98,6 +98,44 @@ TEST_F(KeyboardGameTest, KeysOfTheKeyboardHitMissOrCountNothing)
     EXPECT_FALSE(game->grab().isNull());
 }
 
+TEST_F(KeyboardGameTest, HowToPlayStaysUntilTheFirstLetterComesDownAndTheLineUntilTheFirstCount)
+{
+    // Every letter just above the sky; the card starts a third of the way down.
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        game->gameForTest().setSlot(slot, { u'Z', 40 + slot * 90, -kSlotSize, 1 });
+    const int card = SkyNoticeTop(game->game().floor());
+    ASSERT_GT(card, 100);
+    // The letters come into sight and down to the card, never under it.
+    while (game->game().slots()[0].top + kSlotSize < card - 1) {
+        game->Timer1Timer();
+        ASSERT_EQ(game->skyNotice(), kInstruction);
+    }
+    game->Timer1Timer();
+    EXPECT_TRUE(game->skyNotice().isEmpty());
+    EXPECT_EQ(game->lblstate->text(), kInstruction);
+    QTest::keyClick(game.get(), 'z');
+    EXPECT_EQ(game->lblstate->text(), u"共输入：[1]个字母，有[0]个不正确，正确率：【100%】"_s);
+}
+
+TEST_F(KeyboardGameTest, AKeyThatHitsNothingIsShownForAMoment)
+{
+    scene(u'Z', { { 3, u'Q' } });
+    QTest::keyClick(game.get(), 'x');
+    EXPECT_EQ(game->wrongKeyShown(), u'X');
+    EXPECT_FALSE(game->grab().isNull());
+    // A hit does not take it away; the fall's ticks do, after 700 ms (38 ms each).
+    QTest::keyClick(game.get(), 'q');
+    EXPECT_EQ(game->wrongKeyShown(), u'X');
+    for (int tick = 0; tick < 18; ++tick)
+        game->Timer1Timer();
+    EXPECT_EQ(game->wrongKeyShown(), u'X');
+    game->Timer1Timer();
+    EXPECT_TRUE(game->wrongKeyShown().isNull());
+    // Keys that never count show nothing.
+    QTest::keyClick(game.get(), Qt::Key_Space);
+    EXPECT_TRUE(game->wrongKeyShown().isNull());
+}
+
 TEST_F(KeyboardGameTest, SpeedOrTimeChangesStartTheCountAgain)
 {
     scene(u'A');
@@ -145,6 +183,9 @@ TEST_F(KeyboardGameTest, OneMinuteEndsAfterItsSixtySecondsAndLaterKeysChangeNoth
             { PromptKind::Info, u"【 １分钟练习 】键盘字母的水平：\r\r"_s + result, u"键盘练习提示！"_s } }));
     EXPECT_FALSE(game->Timer1.isActive());
     EXPECT_FALSE(game->Timer2.isActive());
+    // The empty sky says what happened and how to play again.
+    EXPECT_EQ(game->skyNotice(),
+        u"时间到！\n"_s + result + u"\n再玩一次：点下面的“慢”“中”“快”，或者换一个练习时间。"_s);
 
     const qsizetype sounds = audio.playedFiles().size();
     for (char key : { 'a', 'b', 'z', '1' })
@@ -153,10 +194,13 @@ TEST_F(KeyboardGameTest, OneMinuteEndsAfterItsSixtySecondsAndLaterKeysChangeNoth
     EXPECT_EQ(total(), 2);
     EXPECT_EQ(audio.playedFiles().size(), sounds);
 
-    // A speed change starts the game again.
+    EXPECT_TRUE(game->wrongKeyShown().isNull());
+
+    // A click on the speed already chosen, as the card says, starts the game again.
     QTest::mouseClick(game->rb2, Qt::LeftButton);
     EXPECT_TRUE(game->Timer1.isActive());
     EXPECT_EQ(game->game().remainingSeconds(), 60);
+    EXPECT_EQ(game->skyNotice(), kInstruction);
 }
 
 TEST_F(KeyboardGameTest, ItsOwnChannelIsFreedAndTheProgramsChannelLeftAlone)

@@ -165,7 +165,7 @@ TEST_F(MovieWindowTest, LettersAndSymbolsWindowStartsItsMovieWithTheSoundFolder)
     EXPECT_EQ(host.unparks, 0);
 }
 
-TEST_F(MovieWindowTest, BothWindowsTakeTheMainWindowsPlaceAndHideTheMoviesTopStrip)
+TEST_F(MovieWindowTest, BothWindowsTakeTheMainWindowsPlaceAndHideTheMoviesTopStripAboveTheirBar)
 {
     for (const bool maximised : { false, true }) {
         SCOPED_TRACE(maximised);
@@ -182,7 +182,13 @@ TEST_F(MovieWindowTest, BothWindowsTakeTheMainWindowsPlaceAndHideTheMoviesTopStr
             if (!maximised)
                 window->resize(1000, 700);
             const QWidget* movie = window->findChild<MoviePlayer*>(u"flashbg"_s);
-            EXPECT_EQ(movie->geometry(), QRect(0, -30, window->width(), window->height() + 30));
+            // Down to the bar with the way out, which takes the bottom edge.
+            EXPECT_EQ(
+                movie->geometry(), QRect(0, -30, window->width(), window->height() - kMovieBarHeight + 30));
+            const QWidget* bar = window->findChild<QWidget*>(u"pnl_bottom"_s);
+            ASSERT_NE(bar, nullptr);
+            EXPECT_EQ(bar->geometry(),
+                QRect(0, window->height() - kMovieBarHeight, window->width(), kMovieBarHeight));
         }
     }
 }

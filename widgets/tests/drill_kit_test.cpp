@@ -17,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -159,6 +161,56 @@ TEST_F(AnswerKeysTest, AReleaseWithoutItsPressIsNoAnswer)
     press(Qt::Key_B);
     release(Qt::Key_B);
     EXPECT_EQ(keyUps, QList<int> { Qt::Key_B });
+}
+
+// What a keyboard sends, with the times an X server stamps on it; nothing is marked as a repeat.
+struct TimedKeys
+{
+    const char* name;
+    // "P"ress, "R"elease or "F"ocus out; Enter unless 'a' follows; then the time in milliseconds.
+    std::vector<std::pair<const char*, quint64>> events;
+    QList<int> answered;
+};
+
+TEST(AnswerKeysTimingTest, UnmarkedRepeatsAreKnownByTheirTimes)
+{
+    const int enter = Qt::Key_Return;
+    const int a = Qt::Key_A;
+    const TimedKeys cases[] = {
+        { "Enter held: the server repeats it as release and press at one time",
+            { { "P", 1000 }, { "R", 1500 }, { "P", 1500 }, { "R", 1533 }, { "P", 1534 }, { "R", 1566 },
+                { "P", 1566 }, { "R", 2500 } },
+            { enter } },
+        { "Enter held while the first answer opened a message box that took the next press",
+            { { "P", 1000 }, { "R", 1500 }, { "F", 1500 }, { "R", 1533 }, { "P", 1533 }, { "R", 1566 },
+                { "P", 1566 }, { "R", 2500 } },
+            { enter } },
+        { "Enter pressed twice by a quick finger",
+            { { "P", 1000 }, { "R", 1080 }, { "P", 1120 }, { "R", 1200 } }, { enter, enter } },
+        { "a key held before Enter does not hide Enter",
+            { { "Pa", 1000 }, { "Ra", 1500 }, { "P", 1500 }, { "R", 1600 } }, { a, enter } },
+        { "events without a time (made by a program) count as they come",
+            { { "P", 0 }, { "R", 0 }, { "P", 0 }, { "R", 0 } }, { enter, enter } },
+    };
+    for (const TimedKeys& row : cases) {
+        ScriptedPrompt prompt;
+        QLineEdit box;
+        QList<int> answered;
+        new AnswerKeys(&box, prompt, [&answered](int key) { answered.append(key); });
+        for (const auto& [what, time] : row.events) {
+            const int key = what[1] == 'a' ? a : enter;
+            if (what[0] == 'F') {
+                QFocusEvent out(QEvent::FocusOut);
+                QCoreApplication::sendEvent(&box, &out);
+                continue;
+            }
+            QKeyEvent event(what[0] == 'P' ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier,
+                key == enter ? u"\r"_s : u"a"_s);
+            event.setTimestamp(time);
+            QCoreApplication::sendEvent(&box, &event);
+        }
+        EXPECT_EQ(answered, row.answered) << row.name;
+    }
 }
 
 TEST(PauseKeepsAliveTest, TellsWhetherTheWindowSurvivedThePause)

@@ -101,6 +101,10 @@ TEST_F(EasyMemorisingPaths, KeyboardGameFromTheMenuUntilTheTimeIsUp)
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->isModal());
     ASSERT_TRUE(QTest::qWaitForWindowActive(game));
+    // How to play, in the bar and on the sky's card, before anything falls.
+    const QString howToPlay = u"敲击键盘上对应字母，打掉下落的字母！"_s;
+    EXPECT_EQ(widget<QLabel>(u"lblstate"_s)->text(), howToPlay);
+    EXPECT_EQ(game->skyNotice(), howToPlay);
 
     chooseItem(u"cmb_timer"_s, u"１分钟练习"_s);
     for (int slot = 0; slot < kSlotCount; ++slot)
@@ -112,6 +116,7 @@ TEST_F(EasyMemorisingPaths, KeyboardGameFromTheMenuUntilTheTimeIsUp)
     QTest::keyClick(keyboard, Qt::Key_Space);
     QTest::keyClick(keyboard, Qt::Key_Return);
     QTest::keyClick(keyboard, '5');
+    EXPECT_EQ(game->wrongKeyShown(), u'5'); // a key that hits nothing shows
     EXPECT_TRUE(game->isVisible());
     const QString result = u"共输入：[2]个字母，有[1]个不正确，正确率：【50%】"_s;
     EXPECT_EQ(widget<QLabel>(u"lblstate"_s)->text(), result);
@@ -123,6 +128,9 @@ TEST_F(EasyMemorisingPaths, KeyboardGameFromTheMenuUntilTheTimeIsUp)
             PromptKind::Info, u"【 １分钟练习 】键盘字母的水平：\r\r"_s + result, u"键盘练习提示！"_s }));
     QTest::keyClick(game, 'z');
     EXPECT_EQ(widget<QLabel>(u"lblstate"_s)->text(), result);
+    // The empty sky says how to play again.
+    EXPECT_TRUE(game->skyNotice().startsWith(u"时间到！\n"_s + result));
+    EXPECT_TRUE(game->skyNotice().contains(u"再玩一次"_s));
 
     click(u"btnreturn"_s);
     EXPECT_EQ(widget(u"frmABCKeyboard"_s), nullptr);

@@ -506,6 +506,13 @@ TEST_F(WordOrderPaths, WrongOrderIsRedoneUntilRightAndRepeatedWordsGoEitherWay)
     fire(game()->tmr_right);
     EXPECT_EQ(prompt.last().text, u"本次错题已经全部做对！\r\r点击【返 回】练习其它内容。"_s);
     EXPECT_FALSE(game()->btn_next->isEnabled());
+
+    // The button the message names is there, and takes the pupil out.
+    const QString named = prompt.last().text.section(u"【"_s, 1).section(u"】"_s, 0, 0);
+    ASSERT_NE(widget<QPushButton>(u"btnexit"_s), nullptr);
+    EXPECT_EQ(widget<QPushButton>(u"btnexit"_s)->text(), named);
+    click(u"btnexit"_s);
+    EXPECT_EQ(game(), nullptr);
 }
 
 TEST_F(WordOrderPaths, ALessonWithoutSentencesSaysSo)

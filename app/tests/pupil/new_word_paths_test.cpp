@@ -67,6 +67,20 @@ TEST_F(NewWordPaths, SpellingDrillCountsEveryAnswerOnceWhateverTheKeyboardDoes)
     EXPECT_TRUE(prompt.last().text.startsWith(u"单词[ ruler ]已经成功加入生词本！"_s));
 }
 
+TEST_F(NewWordPaths, AHeldEnterWhoseRepeatsAreNotMarkedIsStillOneAttempt)
+{
+    openSpellingDrill();
+    type(u"txtword"_s, u"helo"_s);
+    // Held for about 1.5 s: 30 repeats, each a release and a press stamped with one time.
+    for (int attempt = 1; attempt <= 4; ++attempt) {
+        pressEnterHeldUnmarked(u"txtword"_s, 30);
+        EXPECT_EQ(progress(u"hello"_s), QString::number(attempt) + (attempt < 4 ? u"//"_s : u"//1"_s));
+    }
+    // One message box, for the fourth attempt only.
+    EXPECT_EQ(prompt.shown().size(), 1);
+    EXPECT_EQ(prompt.last().text, kMarked);
+}
+
 TEST_F(NewWordPaths, TheBookListsTheMarkedWordsAndThePracticeTakesThemOut)
 {
     openSpellingDrill();

@@ -246,6 +246,28 @@ void PupilPath::pressEnterHeld(const QString& name, int repeats)
     settle();
 }
 
+void PupilPath::pressEnterHeldUnmarked(const QString& name, int repeats)
+{
+    QWidget* target = findWidget(name);
+    ASSERT_NE(target, nullptr) << "no visible widget " << name.toStdString();
+    target->setFocus();
+    const auto send = [target](QEvent::Type type, quint64 time) {
+        QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+        event.setTimestamp(time);
+        QCoreApplication::sendEvent(target, &event);
+    };
+    m_keyboardClock += 1000;
+    send(QEvent::KeyPress, m_keyboardClock);
+    m_keyboardClock += 500; // the keyboard waits before it repeats
+    for (int i = 0; i < repeats; ++i) {
+        send(QEvent::KeyRelease, m_keyboardClock);
+        send(QEvent::KeyPress, m_keyboardClock);
+        m_keyboardClock += 33;
+    }
+    send(QEvent::KeyRelease, m_keyboardClock);
+    settle();
+}
+
 void PupilPath::fire(QTimer& timer)
 {
     ASSERT_TRUE(timer.isActive()) << "the timer is not running";

@@ -129,6 +129,9 @@ protected:
     void type(const QString& name, const QString& text);
     // Enter pressed and held: the key repeats `repeats` times before it is let go.
     void pressEnterHeld(const QString& name, int repeats = 3);
+    // The same as an X server may send it: every event stamped with its time, none marked as a
+    // repeat; the repeats are release and press pairs at one moment, 33 ms apart.
+    void pressEnterHeldUnmarked(const QString& name, int repeats);
 
     // --- Time and disk -------------------------------------------------------------------------
     // One tick of a running timer, now.
@@ -148,6 +151,7 @@ private:
     QTemporaryDir m_folder;
     Services m_services { prompt, audio, random, pause };
     std::unique_ptr<Tfrm_Main> m_window;
+    quint64 m_keyboardClock = 100000; // milliseconds, as the window system stamps key events
 };
 
 } // namespace lumoro::testing
