@@ -106,7 +106,10 @@ QString ProgressStore::writeRoot(const QString& writtenPath) const
 
 void ProgressStore::takeOverOldCopies()
 {
-    if (m_userCopyFolder.isEmpty())
+    // Copies were only ever made for a Data/ folder whose progress goes to the user's folder; a
+    // folder that keeps its progress in place has its own and must not be shadowed by them.
+    if (m_userCopyFolder.isEmpty()
+        || (m_placement == Placement::InDataWhileWritable && takesWrites(m_dataFolder)))
         return;
     static const QRegularExpression kKeyName(u"^[0-9a-f]{16}$"_s);
     const QDir user(m_userFolder);

@@ -72,8 +72,9 @@ public:
     // Copies from before copies were kept per Data/ folder lay directly in the user folder
     // (<user folder>/<edition>/xml/hanzi1.xml). Each such edition folder that this Data/ folder
     // also has is moved under this store's copy folder, unless that already has one: the first
-    // Data/ folder of the edition that starts takes the old copies over, once, since nothing tells
-    // which Data/ folder they came from.
+    // Data/ folder of the edition that starts and sends its progress to the user's folder takes
+    // the old copies over, once, since nothing tells which Data/ folder they came from. A Data/
+    // folder that keeps its progress in place takes nothing.
     void takeOverOldCopies();
     // Removes what killed saves left beside the word files (RemoveStaleTemporaryFiles) in Data/
     // (when it takes writes) and in the user's copies.

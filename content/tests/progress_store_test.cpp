@@ -227,11 +227,18 @@ TEST_F(ProgressStoreTest, TwoDataFoldersOfOneEditionNeverShareACopy)
 }
 
 // A copy kept where copies were kept before (<user>/PQ/xml/hanzi1.xml) is taken over by the first
-// Data/ folder of that edition that starts, and by that one only.
+// Data/ folder of that edition that sends its progress to the user's folder, and by that one only;
+// a folder that keeps its progress in place never takes it.
 TEST_F(ProgressStoreTest, AnOldCopyIsTakenOverOnce)
 {
     const QByteArray answered = WordFile({ { "lesson101", u"apple"_s, u"苹果"_s, u"1"_s, u"1"_s, u"2"_s } });
     WriteBytes(user() + u"/PQ/xml/hanzi1.xml"_s, answered);
+    const QString writableData = dir.path() + u"/writable/Data"_s;
+    WriteBytes(writableData + u"/PQ/xml/hanzi1.xml"_s, words);
+    ProgressStore writable { writableData, user() };
+    writable.takeOverOldCopies();
+    EXPECT_EQ(ReadBytes(user() + u"/PQ/xml/hanzi1.xml"_s), answered) << "in place: not taken";
+
     setDataWritable(false);
     store.takeOverOldCopies();
     EXPECT_FALSE(QFileInfo::exists(user() + u"/PQ"_s));
@@ -240,7 +247,7 @@ TEST_F(ProgressStoreTest, AnOldCopyIsTakenOverOnce)
 
     const QString otherData = dir.path() + u"/other/Data"_s;
     WriteBytes(otherData + u"/PQ/xml/hanzi1.xml"_s, words);
-    ProgressStore other { otherData, user() };
+    ProgressStore other { otherData, user(), ProgressStore::Placement::UserFolderAlways };
     other.takeOverOldCopies();
     InstallProgressStore(&other);
     EXPECT_EQ(ReadWordEntries(otherData + u"/PQ/xml/hanzi1.xml"_s)[0].TestTotal, QString());
