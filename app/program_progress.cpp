@@ -6,9 +6,12 @@ namespace lumoro {
 
 std::unique_ptr<ProgressStore> MakeProgramProgressStore(const ContentFolder& content)
 {
-    return std::make_unique<ProgressStore>(content.folder + u"/Data"_s, UserProgressFolder(),
+    auto store = std::make_unique<ProgressStore>(content.folder + u"/Data"_s, UserProgressFolder(),
         content.installed ? ProgressStore::Placement::UserFolderAlways
                           : ProgressStore::Placement::InDataWhileWritable);
+    store->takeOverOldCopies();
+    store->removeStaleTemporaryFiles(QDateTime::currentDateTime());
+    return store;
 }
 
 } // namespace lumoro

@@ -11,7 +11,9 @@
 namespace lumoro {
 
 // The store for the content folder found at start; the program installs it for its whole run
-// (InstallProgressStore). Needs the program named first (NameTheProgram).
+// (InstallProgressStore). Needs the program named first (NameTheProgram). Making it takes over the
+// user's copies kept before copies were kept per Data/ folder, and clears what killed saves left
+// beside the word files.
 std::unique_ptr<ProgressStore> MakeProgramProgressStore(const ContentFolder& content);
 
 } // namespace lumoro

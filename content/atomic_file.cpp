@@ -1,13 +1,16 @@
 #include "content/atomic_file.h"
 
+#include "content/content_paths.h"
 #include "content/file_steps.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,22 +88,18 @@ QByteArray temporaryName(const QByteArray& fileName)
     return '.' + fileName + ".tmp-" + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
 }
 
-// The file that path stands for: the target of a symbolic link (all links followed), else path.
-QString finalTarget(const QString& path)
+// What temporaryName makes: a hidden name, the file's name, ".tmp-" and a base-36 number.
+const QRegularExpression& temporaryNamePattern()
 {
-    const QFileInfo info(path);
-    if (!info.isSymLink())
-        return info.absoluteFilePath();
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+    static const QRegularExpression pattern(u"^\\..+\\.tmp-[0-9a-z]{1,13}$"_s);
+    return pattern;
 }
 
 } // namespace
 
-bool SaveFileAtomically(
-    const QString& path, QByteArrayView bytes, QString* error, const QString& permissionsOf)
+bool SaveFileAtomically(const QString& path, QByteArrayView bytes, QString* error,
+    const QString& permissionsOf, const QString& root)
 {
-    const QString target = finalTarget(path);
     const auto fail = [&](const QString& step) {
         if (error)
             *error = u"cannot save "_s + path + u": "_s + step + u": "_s
@@ -108,23 +107,36 @@ bool SaveFileAtomically(
         return false;
     };
 
-    const QFileInfo targetInfo(target);
-    const QByteArray folder = QFile::encodeName(targetInfo.absolutePath());
-    const QByteArray name = QFile::encodeName(targetInfo.fileName());
+    // The folder by its real path, opened without following a link at its last component: a link
+    // swapped in after the check would make the open fail rather than lead elsewhere.
+    const QFileInfo pathInfo(path);
+    const QString realFolder = QFileInfo(pathInfo.absolutePath()).canonicalFilePath();
+    if (realFolder.isEmpty()) {
+        errno = ENOENT;
+        return fail(u"open folder"_s);
+    }
+    if (!root.isEmpty() && !IsInsideFolder(realFolder, root)) {
+        errno = EACCES;
+        return fail(u"the folder lies outside "_s + root);
+    }
+    const QByteArray folder = QFile::encodeName(realFolder);
+    const QByteArray name = QFile::encodeName(pathInfo.fileName());
     Fd dir(run(
-        FileStep::OpenFolder, [&] { return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); },
-        -1));
+        FileStep::OpenFolder,
+        [&] { return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); }, -1));
     if (!dir.valid())
         return fail(u"open folder"_s);
 
     struct stat old
     {
     };
-    const bool hasOld = ::fstatat(dir.get(), name.constData(), &old, 0) == 0;
-    if (hasOld && !S_ISREG(old.st_mode)) {
+    // A link is looked at, not through: the rename below replaces the link itself.
+    const bool exists = ::fstatat(dir.get(), name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) {
         errno = EINVAL;
         return fail(u"not a regular file"_s);
     }
+    const bool hasOld = exists && S_ISREG(old.st_mode);
 
     // An unnamed file first, so that a process killed while writing leaves nothing behind; it gets
     // a name only once its content is on disk. File systems without unnamed files get a named one.
@@ -215,6 +227,39 @@ bool SaveFileAtomically(
     run(
         FileStep::FlushFolder, [&] { return ::fsync(dir.get()); }, -1);
     return true;
+}
+
+bool IsAtomicSaveTemporaryName(const QString& fileName)
+{
+    return temporaryNamePattern().match(fileName).hasMatch();
+}
+
+int RemoveStaleTemporaryFiles(const QString& folder, const QDateTime& now, int minimumAgeSeconds)
+{
+    Fd dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!dir.valid())
+        return 0;
+    // The listing gets a descriptor of its own: closedir closes it.
+    DIR* listing = ::fdopendir(::dup(dir.get()));
+    if (listing == nullptr)
+        return 0;
+    const qint64 newest = now.toSecsSinceEpoch() - minimumAgeSeconds;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!IsAtomicSaveTemporaryName(QFile::decodeName(entry->d_name)))
+            continue;
+        struct stat info
+        {
+        };
+        if (::fstatat(dir.get(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (qint64(info.st_mtime) > newest)
+            continue;
+        if (::unlinkat(dir.get(), entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(listing);
+    return removed;
 }
 
 } // namespace lumoro

@@ -41,9 +41,10 @@ CourseNode nodeFrom(const pugi::xml_node& element, int depth, int* budget)
     return node;
 }
 
-QString dataFolder(const QString& programFolder, const QString& editionCode)
+// A path below the edition's folder, every name checked; empty when one is refused.
+QString editionPath(const QString& programFolder, const QString& editionCode, const QStringList& names)
 {
-    return WithTrailingSlash(programFolder) + u"Data/"_s + editionCode + u'/';
+    return JoinContentPath(DataFolderOf(programFolder), QStringList { editionCode } + names);
 }
 
 } // namespace
@@ -79,7 +80,7 @@ CourseTree LoadCourseTree(const QString& path)
 
 QString CourseTreePath(const QString& programFolder, const QString& editionCode)
 {
-    return dataFolder(programFolder, editionCode) + u"xml/unit.xml"_s;
+    return editionPath(programFolder, editionCode, { u"xml"_s, u"unit.xml"_s });
 }
 
 std::optional<LessonPosition> FirstLesson(const CourseTree& tree)
@@ -96,8 +97,8 @@ QString LessonTagFor(int unitNumber, int lessonNumber)
 
 QString VolumeWordFilePath(const QString& programFolder, const QString& editionCode, int volumeOrdinal)
 {
-    return dataFolder(programFolder, editionCode) + u"xml/hanzi"_s + QString::number(volumeOrdinal)
-        + u".xml"_s;
+    return editionPath(
+        programFolder, editionCode, { u"xml"_s, u"hanzi"_s + QString::number(volumeOrdinal) + u".xml"_s });
 }
 
 std::optional<LessonContext> LessonContextFor(const CourseTree& tree, const LessonPosition& position,
@@ -117,9 +118,12 @@ std::optional<LessonContext> LessonContextFor(const CourseTree& tree, const Less
     context.LessonTag = LessonTagFor(context.unitNumber, context.lessonNumber);
     context.LessonDisplayName = volume->text + u"→【"_s + lesson->text + u"】"_s;
     context.LessonTitle = lesson->text;
-    const QString unitFolder = dataFolder(programFolder, editionCode) + u"Lesson/"_s + unit->text;
-    context.LessonSoundStem = unitFolder + u"/Lesson/"_s + lesson->text;
-    context.LessonTimingStem = unitFolder + u"/original/"_s + lesson->text;
+    // A caption that would leave the edition's folder leaves the stems empty: the lesson's files are
+    // then missing, and what is missing is reported as for any lesson without its files.
+    context.LessonSoundStem
+        = editionPath(programFolder, editionCode, { u"Lesson"_s, unit->text, u"Lesson"_s, lesson->text });
+    context.LessonTimingStem
+        = editionPath(programFolder, editionCode, { u"Lesson"_s, unit->text, u"original"_s, lesson->text });
     return context;
 }
 
@@ -142,13 +146,15 @@ QString MovieBaseDir(const QString& programFolder)
 QString WordSoundPath(const QString& programFolder, const QString& editionCode, const QString& text)
 {
     return ResolveContentPath(
-        dataFolder(programFolder, editionCode) + u"sound/"_s + EncodeSafeText(text) + u".mp3"_s);
+        editionPath(programFolder, editionCode, { u"sound"_s, EncodeSafeText(text) + u".mp3"_s }));
 }
 
 QString WordSoundUrl(const QString& programFolder, const QString& editionCode, const QString& text)
 {
     const QString folder = WithTrailingSlash(programFolder);
     const QString path = WordSoundPath(folder, editionCode, text);
+    if (path.isEmpty())
+        return {};
     const QString relative = path.startsWith(folder)
         ? path.mid(folder.size())
         : u"Data/"_s + editionCode + u"/sound/"_s + EncodeSafeText(text) + u".mp3"_s;
@@ -159,9 +165,9 @@ QString WordPicturePath(const QString& programFolder, const QString& englishWord
 {
     if (englishWord.isEmpty())
         return {};
-    const QString stem = WithTrailingSlash(programFolder) + u"Data/picture/"_s + englishWord;
     for (const QStringView extension : { u".swf", u".png", u".jpg" }) {
-        const QString path = ResolveContentPath(stem + extension);
+        const QString path = ResolveContentPath(
+            JoinContentPath(DataFolderOf(programFolder), { u"picture"_s, englishWord + extension }));
         if (QFileInfo(path).isFile())
             return path;
     }

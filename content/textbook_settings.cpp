@@ -1,6 +1,7 @@
 #include "content/textbook_settings.h"
 
 #include "content/content_limits.h"
+#include "content/content_paths.h"
 
 #include <QRegularExpression>
 
@@ -162,7 +163,7 @@ bool TextbookLoad::endsProgram() const
 
 QString SettingsFilePath(const QString& programFolder, const QString& settingsCode)
 {
-    return WithTrailingSlash(programFolder) + u"Data/systxt/Set"_s + settingsCode + u".ini"_s;
+    return JoinContentPath(DataFolderOf(programFolder), { u"systxt"_s, u"Set"_s + settingsCode + u".ini"_s });
 }
 
 TextbookLoad LoadTextbookSettings(const QString& programFolder, const QString& settingsCode)

@@ -36,12 +36,13 @@ bool WordFileBackups::kept(const QString& path) const
     return m_kept.contains(path);
 }
 
-bool WordFileBackups::keepBeforeFirstWrite(const QString& path, QByteArrayView goodBytes, QString* error)
+bool WordFileBackups::keepBeforeFirstWrite(
+    const QString& path, QByteArrayView goodBytes, QString* error, const QString& root)
 {
     const QMutexLocker locker(&m_mutex);
     if (m_kept.contains(path))
         return true;
-    if (!SaveFileAtomically(WordFileBackupPath(path), goodBytes, error, path))
+    if (!SaveFileAtomically(WordFileBackupPath(path), goodBytes, error, path, root))
         return false;
     m_kept.insert(path);
     return true;
@@ -76,7 +77,7 @@ bool RestoreWordFileBackup(const QString& file, QString* error, ProgressStore* s
             *error = u"no backup of "_s + file + u" to restore: "_s + why;
         return false;
     }
-    return SaveFileAtomically(target, *backup, error);
+    return SaveFileAtomically(target, *backup, error, {}, progress.writeRoot(target));
 }
 
 } // namespace lumoro

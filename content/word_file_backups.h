@@ -25,9 +25,11 @@ public:
     bool kept(const QString& path) const;
     // Before the first write of this run to path: saves goodBytes (the file as it is, already
     // known to parse) atomically as its backup, with the file's owner and permissions. Later
-    // calls do nothing. Returns false, with the
-    // reason in *error, when the backup cannot be saved; the write must then not go ahead.
-    bool keepBeforeFirstWrite(const QString& path, QByteArrayView goodBytes, QString* error = nullptr);
+    // calls do nothing. A backup name that is a symbolic link is replaced by a real file, never
+    // written through; root, when given, is the folder the backup must stay in. Returns false,
+    // with the reason in *error, when the backup cannot be saved; the write must then not go ahead.
+    bool keepBeforeFirstWrite(
+        const QString& path, QByteArrayView goodBytes, QString* error = nullptr, const QString& root = {});
 
 private:
     mutable QMutex m_mutex;

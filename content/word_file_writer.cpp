@@ -24,6 +24,13 @@ bool ChangeWordAttributes(
 {
     if (changes.isEmpty())
         return true;
+    // A word file whose name was refused (content_paths.h) is a missing one, never the folder the
+    // program runs in.
+    if (file.isEmpty()) {
+        if (error)
+            *error = u"cannot read the word file: its path was refused or is empty"_s;
+        return false;
+    }
     ProgressStore& progress = store ? *store : CurrentProgressStore();
     const QString found = FindContentPath(file);
     const QString target = progress.writePath(found);
@@ -54,9 +61,10 @@ bool ChangeWordAttributes(
     }
     if (!spliced->changed)
         return true;
-    if (!progress.backups().keepBeforeFirstWrite(target, *original, error))
+    const QString root = progress.writeRoot(target);
+    if (!progress.backups().keepBeforeFirstWrite(target, *original, error, root))
         return false;
-    return SaveFileAtomically(target, spliced->bytes, error);
+    return SaveFileAtomically(target, spliced->bytes, error, {}, root);
 }
 
 bool UpdateWordAttributes(const QString& file, int nodeIndex, const QString& firstName,

@@ -15,6 +15,12 @@ namespace lumoro {
 QString MovieFolderAddress(const ProgramState& state, const QString& folder)
 {
     const QString programFolder = WithTrailingSlash(state.programFolder);
+    // folder is "Data/..." with names from the content in it: a name that would lead out of Data/
+    // gives the movie no folder at all.
+    const QStringList names = folder.split(u'/');
+    if (names.size() < 2 || names.first().compare(u"Data", Qt::CaseInsensitive) != 0
+        || JoinContentPath(DataFolderOf(programFolder), names.mid(1)).isEmpty())
+        return {};
     const QString resolved = ResolveContentPath(programFolder + folder);
     const QString relative = resolved.startsWith(programFolder) ? resolved.mid(programFolder.size()) : folder;
     const QString base = state.MovieBaseDir.isEmpty() ? MovieBaseDir(programFolder) : state.MovieBaseDir;

@@ -1,5 +1,7 @@
 #include "reading/practice_heat_map.h"
 
+#include "content/atomic_file.h"
+#include "content/content_paths.h"
 #include "reading/point_reading_rules.h"
 #include "services/log.h"
 
@@ -9,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -41,7 +42,7 @@ QString PracticeHeatMap::EditionFile(const QString& editionCode)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (folder.isEmpty())
         return {};
-    return folder + u"/heat-map/"_s + editionCode + u".json"_s;
+    return JoinContentPath(folder, { u"heat-map"_s, editionCode + u".json"_s });
 }
 
 QString PracticeHeatMap::key(const QString& book, const QString& page, const QRect& stored)
@@ -98,11 +99,11 @@ bool PracticeHeatMap::save() const
         spots.insert(it.key(), QJsonArray { spot.counts[0], spot.counts[1], spot.counts[2] });
     }
     const QJsonObject root { { u"week"_s, m_week }, { u"spots"_s, spots } };
+    // A link at the file is replaced by the file, never written through.
     QDir().mkpath(QFileInfo(m_file).absolutePath());
-    QSaveFile file(m_file);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson(QJsonDocument::Compact)) < 0
-        || !file.commit()) {
-        LogProblem(u"The practice heat map could not be saved"_s, m_file + u": "_s + file.errorString());
+    QString error;
+    if (!SaveFileAtomically(m_file, QJsonDocument(root).toJson(QJsonDocument::Compact), &error)) {
+        LogProblem(u"The practice heat map could not be saved"_s, error);
         return false;
     }
     return true;

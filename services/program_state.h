@@ -70,7 +70,8 @@ struct ProgramState
 
     // The folder of the executable, with a trailing "/"; Data/ lies in it.
     QString programFolder;
-    // <programFolder>Data/<relative>, letter case resolved against the disk.
+    // <programFolder>Data/<relative>, letter case resolved against the disk; empty when a part of
+    // relative is no plain name or the path would lead out of Data/ (JoinContentPath).
     QString dataPath(const QString& relative) const;
 
     // --- The current edition (replaced in full by every load) ------------------------------

@@ -2,6 +2,8 @@
 
 #include "services/log.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -36,6 +38,13 @@ QVariant ReadPupilSetting(const QString& file, const QString& edition, const QSt
 
 bool WritePupilSettings(const QString& file, const QString& edition, const QVariantMap& values)
 {
+    // The settings writer would write through a symbolic link, to wherever it points: the link
+    // goes, and the choices are kept in a real file in its place.
+    if (QFileInfo(file).isSymLink()) {
+        LogProblem(u"pupil settings file was a symbolic link, replaced by a file"_s, file);
+        if (!QFile::remove(file))
+            return false;
+    }
     QSettings settings(file, QSettings::IniFormat);
     settings.beginGroup(EditionGroup(edition));
     for (auto it = values.cbegin(); it != values.cend(); ++it)

@@ -28,9 +28,9 @@ QString StudyPicturePath(const QString& programFolder, const QString& englishWor
 {
     if (!IsPlainFileName(englishWord))
         return {};
-    const QString stem = WithTrailingSlash(programFolder) + u"Data/picture/"_s + englishWord;
     for (const QStringView extension : { u".png", u".gif", u".jpg", u".jpeg", u".bmp" }) {
-        const QString path = ResolveContentPath(stem + extension);
+        const QString path = ResolveContentPath(
+            JoinContentPath(DataFolderOf(programFolder), { u"picture"_s, englishWord + extension }));
         if (QFileInfo(path).isFile())
             return path;
     }

@@ -84,8 +84,9 @@ TEST(InstalledProgram, WritesProgressIntoTheUsersFolderAndNeverIntoItsData)
     ASSERT_TRUE(recorder.countAnswer(wordFile, word.nodeIndex, true));
     EXPECT_TRUE(prompt.shown().isEmpty());
 
-    // The change is in the user's own copy, under the same path as under Data/ ...
-    const QString copy = UserProgressFolder() + wordFile.mid(data.size());
+    // The change is in the user's own copy, kept for this Data/ folder under the same path as
+    // under Data/ ...
+    const QString copy = UserProgressFolder() + u'/' + DataFolderKey(data) + wordFile.mid(data.size());
     EXPECT_TRUE(copy.startsWith(userHome.path())) << copy.toStdString();
     ASSERT_TRUE(QFileInfo(copy).isFile()) << copy.toStdString();
     const QList<WordEntry> after = ReadWordEntries(ResolveContentPath(wordFile));

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -58,11 +59,67 @@ TEST_F(FilesTest, AtomicSaveReplacesTheFileAndKeepsItsPermissions)
     ASSERT_TRUE(SaveFileAtomically(at(u"new.xml"_s), ""));
     EXPECT_TRUE(QFileInfo(at(u"new.xml"_s)).isFile());
 
-    // A link stays a link; the file it points to gets the content.
+    // A link is never written through: it is replaced by a real file, and what it pointed to, or
+    // would have created, stays as it was.
     ASSERT_TRUE(QFile::link(path, at(u"link.xml"_s)));
-    ASSERT_TRUE(SaveFileAtomically(at(u"link.xml"_s), "through the link"));
-    EXPECT_TRUE(QFileInfo(at(u"link.xml"_s)).isSymLink());
-    EXPECT_EQ(ReadBytes(path), "through the link");
+    ASSERT_TRUE(QFile::link(at(u"nothing.xml"_s), at(u"dangling.xml"_s)));
+    for (const QString& link : { at(u"link.xml"_s), at(u"dangling.xml"_s) }) {
+        ASSERT_TRUE(SaveFileAtomically(link, "in place of the link")) << link.toStdString();
+        EXPECT_FALSE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(ReadBytes(link), "in place of the link");
+    }
+    EXPECT_EQ(ReadBytes(path), "new content");
+    EXPECT_FALSE(QFileInfo::exists(at(u"nothing.xml"_s)));
+}
+
+TEST_F(FilesTest, AtomicSaveStaysInItsRoot)
+{
+    WriteBytes(at(u"outside/hanzi1.xml"_s), "outside");
+    QDir().mkpath(at(u"root/xml"_s));
+    ASSERT_TRUE(QFile::link(at(u"outside"_s), at(u"root/out"_s)));
+    QString error;
+    EXPECT_FALSE(SaveFileAtomically(at(u"root/out/hanzi1.xml"_s), "x", &error, {}, at(u"root"_s)));
+    EXPECT_TRUE(error.contains(u"outside"_s)) << error.toStdString();
+    EXPECT_FALSE(SaveFileAtomically(at(u"outside/new.xml"_s), "x", nullptr, {}, at(u"root"_s)));
+    EXPECT_EQ(entries(u"outside"_s), QStringList { u"hanzi1.xml"_s });
+    EXPECT_EQ(ReadBytes(at(u"outside/hanzi1.xml"_s)), "outside");
+    EXPECT_TRUE(SaveFileAtomically(at(u"root/xml/hanzi1.xml"_s), "inside", &error, {}, at(u"root"_s)))
+        << error.toStdString();
+}
+
+// Only the writer's own temporaries, and only old ones: a second running copy may be saving.
+TEST_F(FilesTest, StaleTemporaryFilesAreRemovedAndFreshOnesKept)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const struct
+    {
+        QString name;
+        int ageSeconds;
+        bool removed;
+    } rows[] = {
+        { u".hanzi1.xml.tmp-3k9zq0a1b2c3d"_s, 120, true },
+        { u".hanzi1.xml.bak.tmp-1"_s, 3600, true },
+        { u".hanzi1.xml.tmp-3k9zq0"_s, 5, false }, // a save under way
+        { u"hanzi1.xml.tmp-3k9zq0"_s, 3600, false }, // not hidden: not ours
+        { u".hanzi1.xml.tmp-3K9ZQ0"_s, 3600, false },
+        { u".hanzi1.xml.tmp-"_s, 3600, false },
+        { u".notes.txt"_s, 3600, false },
+        { u"hanzi1.xml"_s, 3600, false },
+    };
+    for (const auto& row : rows) {
+        WriteBytes(at(u"xml/"_s + row.name), "x");
+        const QByteArray name = QFile::encodeName(at(u"xml/"_s + row.name));
+        const timespec times[2] = { { now.toSecsSinceEpoch() - row.ageSeconds, 0 },
+            { now.toSecsSinceEpoch() - row.ageSeconds, 0 } };
+        ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+    }
+    // A link of our naming is no temporary file of ours, whatever it points to.
+    ASSERT_TRUE(QFile::link(at(u"xml/hanzi1.xml"_s), at(u"xml/.x.tmp-1"_s)));
+
+    EXPECT_EQ(RemoveStaleTemporaryFiles(at(u"xml"_s), now), 2);
+    for (const auto& row : rows)
+        EXPECT_EQ(QFileInfo::exists(at(u"xml/"_s + row.name)), !row.removed) << row.name.toStdString();
+    EXPECT_TRUE(QFileInfo(at(u"xml/.x.tmp-1"_s)).isSymLink());
 }
 
 TEST_F(FilesTest, AFailedSaveIsReportedAndLeavesTheOldFile)

@@ -5,6 +5,7 @@
 #include "content/word_file_backups.h"
 #include "content_test_support.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 
 #include <gtest/gtest.h>
@@ -33,7 +34,24 @@ protected:
     QString data() const { return dir.path() + u"/program/Data"_s; }
     QString user() const { return dir.path() + u"/user"_s; }
     QString wordFile() const { return data() + u"/PQ/xml/hanzi1.xml"_s; }
-    QString userCopy() const { return user() + u"/PQ/xml/hanzi1.xml"_s; }
+    QString userCopy() const { return user() + u'/' + DataFolderKey(data()) + u"/PQ/xml/hanzi1.xml"_s; }
+    QString outside() const { return dir.path() + u"/outside"_s; }
+    // Every entry below the decoy folder with the hash of its bytes; links as their targets.
+    QMap<QString, QByteArray> outsideState() const
+    {
+        QMap<QString, QByteArray> state;
+        QDirIterator it(outside(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info(it.next());
+            state.insert(info.filePath(),
+                info.isSymLink()
+                    ? info.symLinkTarget().toUtf8()
+                    : QCryptographicHash::hash(ReadBytes(info.filePath()), QCryptographicHash::Sha256)
+                          .toHex());
+        }
+        return state;
+    }
 
     // Read-only as installed programs are: by permission bits, which this program honours even
     // when it runs as the administrator.
@@ -127,6 +145,130 @@ TEST_F(ProgressStoreTest, OnceThereIsACopyItIsTheProgressEvenWhenDataTakesWrites
     EXPECT_EQ(pear.Fav, u"1"_s);
     EXPECT_EQ(pear.TestTotal, u"1"_s);
     EXPECT_EQ(ResolveContentPath(wordFile()), userCopy());
+}
+
+// A backup name planted as a link, to a file of the user's or to nothing yet: the first answer
+// must neither change nor create what it points to; the backup becomes a real file.
+TEST_F(ProgressStoreTest, ABackupNameThatIsALinkBecomesARealFile)
+{
+    WriteBytes(outside() + u"/.profile"_s, "# the user's own\n");
+    for (const QString& target : QStringList { outside() + u"/.profile"_s, outside() + u"/created"_s }) {
+        QFile::remove(wordFile() + u".bak"_s);
+        ASSERT_TRUE(QFile::link(target, wordFile() + u".bak"_s));
+        const QMap<QString, QByteArray> before = outsideState();
+        const QByteArray wordsBefore = ReadBytes(wordFile());
+        ProgressStore run { data(), user() };
+        QString error;
+        ASSERT_TRUE(UpdateWordAttributes(wordFile(), 0, u"TestTotal"_s, {}, {}, {}, &error, &run))
+            << error.toStdString();
+        EXPECT_EQ(outsideState(), before) << target.toStdString();
+        const QFileInfo backup(wordFile() + u".bak"_s);
+        EXPECT_FALSE(backup.isSymLink()) << target.toStdString();
+        EXPECT_EQ(ReadBytes(backup.filePath()), wordsBefore);
+    }
+    EXPECT_EQ(ReadBytes(outside() + u"/.profile"_s), "# the user's own\n");
+    EXPECT_FALSE(QFileInfo::exists(outside() + u"/created"_s));
+}
+
+// A word file, or its xml/ folder, that is a link out of a writable Data/: what it points to is not
+// Data/'s to change, so it stays byte for byte and the answers go to the user's copy.
+TEST_F(ProgressStoreTest, AWordFileOrFolderLinkedOutOfDataIsReadOnly)
+{
+    const struct
+    {
+        QString linkAt; // below Data/PQ
+        QString movedTo; // what the link points to, below the decoy folder
+    } rows[] = { { u"xml/hanzi1.xml"_s, u"hanzi1.xml"_s }, { u"xml"_s, u"xml"_s } };
+    for (const auto& row : rows) {
+        const QString link = data() + u"/PQ/"_s + row.linkAt;
+        const QString target = outside() + u'/' + row.movedTo;
+        QDir(outside()).removeRecursively();
+        QDir().mkpath(outside());
+        ASSERT_TRUE(QDir().rename(link, target)) << link.toStdString();
+        ASSERT_TRUE(QFile::link(target, link));
+        const QMap<QString, QByteArray> before = outsideState();
+
+        ProgressStore run { data(), user() };
+        InstallProgressStore(&run);
+        QString error;
+        ASSERT_TRUE(UpdateWordAttributes(wordFile(), 1, u"Fav"_s, u"1"_s, {}, {}, &error))
+            << error.toStdString();
+        EXPECT_EQ(outsideState(), before) << row.linkAt.toStdString();
+        EXPECT_EQ(ReadWordEntries(userCopy())[1].Fav, u"1"_s) << row.linkAt.toStdString();
+        EXPECT_EQ(ReadBytes(userCopy() + u".bak"_s), words);
+        InstallProgressStore(&store);
+
+        // Back as it was for the next row.
+        QDir(user()).removeRecursively();
+        QFile::remove(link);
+        ASSERT_TRUE(QDir().rename(target, link));
+    }
+}
+
+// Two Data/ folders of one edition, the first read-only: each keeps its own progress.
+TEST_F(ProgressStoreTest, TwoDataFoldersOfOneEditionNeverShareACopy)
+{
+    const QString otherData = dir.path() + u"/other/Data"_s;
+    const QString otherWordFile = otherData + u"/PQ/xml/hanzi1.xml"_s;
+    WriteBytes(otherWordFile, words);
+    setDataWritable(false);
+    ASSERT_TRUE(UpdateWordAttributes(wordFile(), 1, u"Fav"_s, u"1"_s));
+    ASSERT_TRUE(QFileInfo(userCopy()).isFile());
+
+    ProgressStore other { otherData, user() };
+    InstallProgressStore(&other);
+    EXPECT_EQ(ReadWordEntries(otherWordFile)[1].Fav, QString()) << "the other folder's words, not the copy";
+    ASSERT_TRUE(UpdateWordAttributes(otherWordFile, 0, u"TestTotal"_s, {}));
+    EXPECT_EQ(ReadWordEntries(otherWordFile)[0].TestTotal, u"1"_s);
+    EXPECT_NE(ReadBytes(otherWordFile), words) << "a writable folder keeps its progress in place";
+    EXPECT_EQ(other.userCopyOf(otherWordFile).section(u'/', 0, -4), user() + u'/' + DataFolderKey(otherData));
+    EXPECT_NE(DataFolderKey(otherData), DataFolderKey(data()));
+    EXPECT_EQ(ReadWordEntries(userCopy())[0].TestTotal, QString()) << "the first folder's copy is untouched";
+}
+
+// A copy kept where copies were kept before (<user>/PQ/xml/hanzi1.xml) is taken over by the first
+// Data/ folder of that edition that sends its progress to the user's folder, and by that one only;
+// a folder that keeps its progress in place never takes it.
+TEST_F(ProgressStoreTest, AnOldCopyIsTakenOverOnce)
+{
+    const QByteArray answered = WordFile({ { "lesson101", u"apple"_s, u"苹果"_s, u"1"_s, u"1"_s, u"2"_s } });
+    WriteBytes(user() + u"/PQ/xml/hanzi1.xml"_s, answered);
+    const QString writableData = dir.path() + u"/writable/Data"_s;
+    WriteBytes(writableData + u"/PQ/xml/hanzi1.xml"_s, words);
+    ProgressStore writable { writableData, user() };
+    writable.takeOverOldCopies();
+    EXPECT_EQ(ReadBytes(user() + u"/PQ/xml/hanzi1.xml"_s), answered) << "in place: not taken";
+
+    setDataWritable(false);
+    store.takeOverOldCopies();
+    EXPECT_FALSE(QFileInfo::exists(user() + u"/PQ"_s));
+    EXPECT_EQ(ReadBytes(userCopy()), answered);
+    EXPECT_EQ(ReadWordEntries(wordFile())[0].TestTotal, u"2"_s);
+
+    const QString otherData = dir.path() + u"/other/Data"_s;
+    WriteBytes(otherData + u"/PQ/xml/hanzi1.xml"_s, words);
+    ProgressStore other { otherData, user(), ProgressStore::Placement::UserFolderAlways };
+    other.takeOverOldCopies();
+    InstallProgressStore(&other);
+    EXPECT_EQ(ReadWordEntries(otherData + u"/PQ/xml/hanzi1.xml"_s)[0].TestTotal, QString());
+    EXPECT_EQ(ReadBytes(userCopy()), answered);
+    EXPECT_FALSE(QFileInfo::exists(other.userCopyFolder()));
+}
+
+// What killed saves left beside the word files, in Data/ and in the user's copies, goes at start.
+TEST_F(ProgressStoreTest, StartClearsStaleTemporariesBesideTheWordFiles)
+{
+    const QString inData = data() + u"/PQ/xml/.hanzi1.xml.tmp-1a"_s;
+    const QString inCopy = QFileInfo(userCopy()).absolutePath() + u"/.hanzi1.xml.tmp-2b"_s;
+    const QString elsewhere = data() + u"/PQ/.hanzi1.xml.tmp-3c"_s;
+    for (const QString& file : { inData, inCopy, elsewhere })
+        WriteBytes(file, "x");
+    store.removeStaleTemporaryFiles(QDateTime::currentDateTime());
+    EXPECT_TRUE(QFileInfo::exists(inData)) << "a save of another running copy may be under way";
+    store.removeStaleTemporaryFiles(QDateTime::currentDateTime().addSecs(120));
+    EXPECT_FALSE(QFileInfo::exists(inData));
+    EXPECT_FALSE(QFileInfo::exists(inCopy));
+    EXPECT_TRUE(QFileInfo::exists(elsewhere)) << "only beside the word files";
 }
 
 } // namespace

@@ -32,7 +32,7 @@ protected:
     }
 
     QString wordFile() const { return dataFile(u"PQ/xml/hanzi1.xml"_s); }
-    QString userCopy() const { return m_userFolder.filePath(u"PQ/xml/hanzi1.xml"_s); }
+    QString userCopy() const { return m_store.userCopyOf(wordFile()); }
     static QByteArray bytesOf(const QString& path)
     {
         QFile file(path);
