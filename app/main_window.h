@@ -99,8 +99,13 @@ public:
     bool CheckLessonWords(const QString& title) override;
     QWidget* mainWindowWidget() override { return this; }
 
-    // Whether a tool-bar button or menu item has its handler in this build.
-    bool hasHandler(const QToolButton* button) const;
+    // --- The tool bar (made from the catalog's rows, services/activity_catalog.h) -------------
+    // The button of the row with that id; nullptr when the table has none.
+    QToolButton* toolButton(const QString& id) const;
+    // Whether the row can open in this build (and edition: lesson study needs no window of its
+    // own in an edition with point-reading).
+    bool available(const ToolBarActivity& row) const;
+    // Whether a menu item has its handler in this build.
     bool hasHandler(const QAction* item) const;
     // The one gate of every button, menu item and movie card: true when its activity is built;
     // otherwise the pupil is told that「name」is still being made (an information message) and
@@ -109,10 +114,12 @@ public:
     bool activityReady(bool built, const QString& name);
 
     // --- Tool-bar and menu handlers --------------------------------------------------------
-    void TB_kwxxClick();
+    // What a click on the row's button does (every button's one handler).
+    void openActivity(const ToolBarActivity& row);
+    void TB_kwxxClick(); // "课文学习"
     void tb_wordStudyClick() override;
     void tb_word_practiceClick() override;
-    // Dictation (its panel `pnl_wnnx` lives here): opening it, and laying out its panel.
+    // Dictation (its panel `pnl_wnnx` lives here): opening it afresh, and laying out its panel.
     void TB_listenAndWriteClick();
     void btn_wnnxshow();
     void tim_txTimer();
@@ -120,11 +127,6 @@ public:
     // The dictation in `pnl_wnnx`, made when first opened; nullptr before, or when it is not in
     // this build.
     Dictation* dictation() const { return m_dictation.get(); }
-    void TB_jzlxClick();
-    void TB_lccjClick();
-    void ToolButton5Click(); // " 单词表 ": the word table
-    void tb_sentenceClick();
-    void TB_rszcClick();
     void N14Click(QAction* item); // a volume of "综合训练": its training
     void MenuItem26Click(QAction* item); // "字母认知" or "音标学习": the letters or phonetics movie
     void MenuItem1Click(); // "键盘练习": the keyboard game
@@ -132,7 +134,6 @@ public:
     void N24Click(QAction* item); // a volume of "生词练习": its new-word practice
     void popshengci2Click();
     void N26Click(); // "生词说明": how the new-word book fills
-    void ToolButton2Click(); // " 退  出 ": ends the program
 
     // The commands of the movie in the movie panel (`flashbg`), answered by the movie host.
     void flashbgHandleFSCommand(const QString& command, const QString& args);
@@ -162,18 +163,6 @@ public:
 
     // --- Elements --------------------------------------------------------------------------
     QToolBar* TOBzhuanti = nullptr;
-    QToolButton* TB_kwxx = nullptr;
-    QToolButton* tb_wordStudy = nullptr;
-    QToolButton* tb_word_practice = nullptr;
-    QToolButton* TB_listenAndWrite = nullptr;
-    QToolButton* TB_jzlx = nullptr;
-    QToolButton* TB_lccj = nullptr;
-    QToolButton* TB_Szb = nullptr;
-    QToolButton* ToolButton5 = nullptr; // " 单词表 "
-    QToolButton* tb_sentence = nullptr;
-    QToolButton* TB_rszc = nullptr;
-    QToolButton* ToolButton1 = nullptr; // "专项练习"
-    QToolButton* ToolButton2 = nullptr; // " 退  出 "
 
     QSplitter* splitter = nullptr;
     QTreeWidget* tv_mulu = nullptr;
@@ -227,6 +216,13 @@ protected:
 
 private:
     void buildToolBar();
+    // The first button of that kind of opening; nullptr when the bar has none.
+    QToolButton* toolButton(Opening opening) const;
+    void openRunWindow(const ToolBarActivity& row);
+    void openInWorkArea(const ToolBarActivity& row);
+    void openTrainingButton(QToolButton* button);
+    // Places a window made for the working area there, to be closed when the area is cleared.
+    QWidget* embed(QWidget* window);
     // The tool-bar buttons narrow with the window, so that the whole row stays on the bar.
     void fitToolBar();
     // The status-bar panels share the bar's width (see status_bar_fit.h); after a resize and a
@@ -243,6 +239,8 @@ private:
     void updateHandlerTable();
     void restartPressedActivity();
     bool dictationAvailable() const;
+    // True while a dictation runs (also paused) with its button pressed.
+    bool dictationRunning() const;
     void placeLessonStudy();
     // A menu movie of Data/systxt/ in the movie panel, with the selected unit's caption.
     void showMenuMovie(const QString& file);
@@ -264,6 +262,8 @@ private:
 
     ProgramState m_state;
     ActivityCatalog m_catalog;
+    // The tool bar's buttons, one per row of the catalog, in the same order.
+    QList<QToolButton*> m_toolButtons;
     std::map<Activity, QPointer<QWidget>> m_runWindows;
     QList<QPointer<QWidget>> m_embedded;
     QList<QPointer<QWidget>> m_separateWindows;

@@ -27,7 +27,8 @@ void Tfrm_Main::TB_listenAndWriteClick()
         return;
     for (QWidget* panel : { pnlrszc, pnl_info, static_cast<QWidget*>(pro_word), pnl_wordinfo })
         panel->hide();
-    TB_listenAndWrite->setChecked(true);
+    if (QToolButton* button = toolButton(Opening::Dictation))
+        button->setChecked(true);
     m_dictation->reset();
     if (m_state.words.Chinese.isEmpty()) {
         m_dictation->closeWordList();

@@ -102,7 +102,8 @@ void Tfrm_Main::placeLessonStudyFromMenu()
     pro_word->hide();
     pnl_wordinfo->hide();
     // Pressing "课文学习" releases the other toggles of its group.
-    TB_kwxx->setChecked(true);
+    if (QToolButton* button = toolButton(Opening::LessonStudy))
+        button->setChecked(true);
     m_movieHost->tim_word1.stop();
     tim_tx.stop();
     closeEmbeddedWindows();

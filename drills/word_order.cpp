@@ -2,6 +2,7 @@
 // sentences answered wrongly.
 #include "drills/word_order.h"
 
+#include "content/content_paths.h"
 #include "drills/word_order_rules.h"
 #include "services/error_report.h"
 #include "services/program_state.h"
@@ -30,6 +31,8 @@ QWidget* OpenWordOrder(ProgramState& state, QWidget* workArea)
 {
     if (workArea == nullptr)
         return nullptr;
+    ReadOrderSentences(
+        ResolveContentPath(state.lesson.LessonTimingStem + u".lrc"_s), state.random(), state.orderSentences);
     return new Tfrm_lccj(state, workArea);
 }
 

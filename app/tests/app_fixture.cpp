@@ -1,5 +1,6 @@
 #include "app/tests/app_fixture.h"
 
+#include "app/activity_table.h"
 #include "app/startup.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,11 @@ Tfrm_Main& AppFixture::start(ActivityCatalog catalog)
 
 Tfrm_Main& AppFixture::launch(ActivityCatalog catalog)
 {
+    // The program's tool bar in front of the stand-ins, unless the test brings a bar of its own.
+    if (catalog.toolBar().isEmpty()) {
+        for (ToolBarActivity& row : ProgramToolBar())
+            catalog.addToolBarActivity(std::move(row));
+    }
     window = StartProgram(services, programFolder(), std::move(catalog));
     return *window;
 }

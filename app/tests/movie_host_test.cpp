@@ -579,11 +579,11 @@ TEST_F(MovieHostTest, CommandsOpenTheirWindowsOnlyWhenTheyAreBuilt)
     reading->close();
     EXPECT_EQ(main.x(), 40);
 
-    main.tb_word_practice->setChecked(true);
+    main.toolButton(u"tb_word_practice"_s)->setChecked(true);
     host().tim_word1.start();
     send(u"btnwbdd"_s);
-    EXPECT_TRUE(main.TB_kwxx->isChecked());
-    EXPECT_FALSE(main.tb_word_practice->isChecked());
+    EXPECT_TRUE(main.toolButton(u"TB_kwxx"_s)->isChecked());
+    EXPECT_FALSE(main.toolButton(u"tb_word_practice"_s)->isChecked());
     EXPECT_FALSE(main.pnlrszc->isVisible());
     EXPECT_FALSE(host().tim_word1.isActive());
     QWidget* lesson = main.runWindow(Activity::LessonStudy);
