@@ -8,6 +8,7 @@
 #include "services/program_state.h"
 #include "services/prompt.h"
 #include "widgets/activity_style.h"
+#include "widgets/effect_sounds.h"
 #include "widgets/typed_answer.h"
 
 #include <QLabel>
@@ -253,9 +254,7 @@ void Tfrm_lccj::showKey(const QString& text)
 
 void Tfrm_lccj::playEffect(const QString& file)
 {
-    IgnoreFailure("playing an effect of the word-order game", [this, &file] {
-        PlaySoundFile(m_state.audio(), m_state.CurrentSound, m_state.dataPath(u"sndsoft/"_s + file));
-    });
+    PlayEffect(m_state, m_state.CurrentSound, file, "playing an effect of the word-order game");
 }
 
 void Tfrm_lccj::tell(const QString& text, const QString& title)
