@@ -132,7 +132,7 @@ void Tfrm_Main::hideEvent(QHideEvent* event)
         return;
     // FormHide
     tim_tx.stop();
-    m_movieHost->tim_word1.stop();
+    m_movieHost->stopBrowsing();
 }
 
 void Tfrm_Main::resizeEvent(QResizeEvent* event)

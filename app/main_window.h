@@ -4,9 +4,10 @@
 // inside the area, or as a separate window while the main window steps aside. It owns the
 // program's state and hands it to every window it creates.
 //
-// Element and handler names are the ones every part of the program refers to (`tv_mulu`,
-// `TB_kwxxClick`, ...). Handlers are plain methods so that tests can call them; the signals of
-// the elements reach them through Guarded(), the general error report.
+// The tool bar is made from the catalog's rows (services/activity_catalog.h): a button's click
+// reaches openActivity() with its row. Element and handler names are the ones every part of the
+// program refers to (`tv_mulu`, `N5Click`, ...); the signals of the elements reach the handlers
+// through Guarded(), the general error report.
 
 #include "app/edition_chooser.h"
 #include "app/status_panel.h"
@@ -165,40 +166,40 @@ public:
     QToolBar* TOBzhuanti = nullptr;
 
     QSplitter* splitter = nullptr;
-    QTreeWidget* tv_mulu = nullptr;
-    QWidget* pnl_rszc = nullptr;
-    QWidget* pnl_info = nullptr;
-    QWidget* pnl_wordinfo = nullptr;
+    QTreeWidget* tv_mulu = nullptr; // the table of contents
+    QWidget* pnl_rszc = nullptr; // the working area, right of the table of contents
+    QWidget* pnl_info = nullptr; // the start text, when no activity runs
+    QWidget* pnl_wordinfo = nullptr; // "no words in this lesson", with its picture
     QLabel* lbl_wordinfo = nullptr;
     QLabel* imgwordinfo = nullptr;
-    QWidget* pnlrszc = nullptr;
-    MoviePlayer* flashbg = nullptr;
-    QWidget* pnl_wnnx = nullptr;
-    QWidget* pnl_wnnx_main = nullptr;
+    QWidget* pnlrszc = nullptr; // the movie panel inside the working area (not pnl_rszc)
+    MoviePlayer* flashbg = nullptr; // the movie player of the movie panel
+    QWidget* pnl_wnnx = nullptr; // the dictation's panel: its choice screen
+    QWidget* pnl_wnnx_main = nullptr; // the dictation's running screen, over its choice screen
 
-    QStatusBar* sb_state = nullptr;
+    QStatusBar* sb_state = nullptr; // the status bar: tagline, edition, lesson, tagline
     std::array<StatusPanel*, 4> sb_panels {};
-    QProgressBar* pro_word = nullptr;
+    QProgressBar* pro_word = nullptr; // the browsing progress, laid over the status bar
     QLabel* imgright = nullptr;
     QLabel* imgwrong = nullptr;
 
     CourseTree XMLTree;
 
-    QTimer tim_tx;
-    QTimer tim_left;
-    QTimer tim_reg;
+    QTimer tim_tx; // the dictation: the next word
+    QTimer tim_left; // the dictation: its countdown, every second
+    QTimer tim_reg; // once, 200 ms after the first showing: the edition chooser
 
-    QMenu* pop_ceshi = nullptr;
+    QMenu* pop_ceshi = nullptr; // "综合训练": one item per volume (N14...)
     std::array<QAction*, 12> pop_ceshiItems {};
-    QMenu* popzxxx = nullptr;
+    QMenu* popzxxx = nullptr; // "专项练习": letters, phonetic symbols, keyboard
     QAction* MenuItem26 = nullptr; // "字母认知—— A  至  Z"
     QAction* N6 = nullptr; // "音标学习——点击发音"
     QAction* MenuItem1 = nullptr; // "键盘练习"
-    QMenu* popshengzi = nullptr;
+    QMenu* popshengzi = nullptr; // " 生词本 ": the book, its practice, how it fills
     QAction* N5 = nullptr; // "我的生词本"
-    QMenu* popshengci = nullptr;
+    QMenu* popshengci = nullptr; // "生词练习": one item per volume
     std::array<QAction*, 12> popshengciItems {}; // N11 ... N24
-    QAction* popshengci2 = nullptr;
+    QAction* popshengci2 = nullptr; // "生词练习" of a single-volume edition, in place of the submenu
     QAction* N26 = nullptr; // "生词说明"
 
     Tfrmjiaocai* chooser() const { return m_chooser; }

@@ -98,7 +98,7 @@ QString Tfrm_Main::selectedUnitCaption() const
 void Tfrm_Main::stopWordTimers()
 {
     tim_tx.stop();
-    m_movieHost->tim_word1.stop();
+    m_movieHost->stopBrowsing();
 }
 
 void Tfrm_Main::showSeparateWindow(QWidget* window, int parkOffset, bool modal)
@@ -174,16 +174,14 @@ void Tfrm_Main::openInWorkArea(const ToolBarActivity& row)
         return;
     if (row.asksLeaving && !ConfirmLeaveDictation())
         return;
+    // Made before the working area is cleared: a window whose content cannot be read reports it
+    // (the general error report) and leaves the running activity in view.
+    QWidget* window = row.factory ? row.factory(m_state, pnl_rszc, {})
+                                  : m_catalog.create(row.needs.constFirst(), m_state, pnl_rszc);
     ClearWorkArea();
     pnlrszc->hide();
-    if (row.factory) {
-        IgnoreFailure("placing a window in the working area", [this, &row] {
-            if (QWidget* window = row.factory(m_state, pnl_rszc, {}))
-                embed(window);
-        });
-        return;
-    }
-    EmbedWindow(row.needs.constFirst());
+    if (window != nullptr)
+        embed(window);
 }
 
 void Tfrm_Main::openRunWindow(const ToolBarActivity& row)

@@ -21,7 +21,7 @@ void Tfrm_Main::TB_listenAndWriteClick()
         m_dictation = m_catalog.createDictation(m_state, *this);
     pnl_wnnx_main->hide();
     pnl_wnnx->hide();
-    m_movieHost->tim_word1.stop();
+    m_movieHost->stopBrowsing();
     tim_tx.stop();
     if (m_dictation == nullptr)
         return;
@@ -73,7 +73,7 @@ void Tfrm_Main::showDictationChoice()
     pnl_wnnx_main->hide();
     pnl_wnnx->show();
     pnl_wnnx->raise();
-    m_movieHost->tim_word1.stop();
+    m_movieHost->stopBrowsing();
     tim_tx.stop();
 }
 

@@ -110,8 +110,13 @@ void Tfrm_Main::tv_muluChange(QTreeWidgetItem* current)
     if (m_lessonItem != nullptr && current != m_lessonItem && dictationRunning()
         && LessonContextOf(XMLTree, current, m_state.programFolder, m_state.editionCode())
         && !ConfirmLeaveDictation()) {
-        const QSignalBlocker quiet(tv_mulu);
-        tv_mulu->setCurrentItem(m_lessonItem);
+        const auto stay = [this] {
+            const QSignalBlocker quiet(tv_mulu);
+            tv_mulu->setCurrentItem(m_lessonItem);
+        };
+        stay();
+        // Once more after the click: a mouse press goes on to select the item it pressed.
+        QMetaObject::invokeMethod(this, stay, Qt::QueuedConnection);
         return;
     }
     SelectLesson(current);

@@ -104,7 +104,7 @@ void Tfrm_Main::placeLessonStudyFromMenu()
     // Pressing "课文学习" releases the other toggles of its group.
     if (QToolButton* button = toolButton(Opening::LessonStudy))
         button->setChecked(true);
-    m_movieHost->tim_word1.stop();
+    m_movieHost->stopBrowsing();
     tim_tx.stop();
     closeEmbeddedWindows();
     placeLessonStudy();

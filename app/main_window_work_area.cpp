@@ -28,7 +28,7 @@ void Tfrm_Main::ClearWorkArea()
     pnl_info->hide();
     pro_word->hide();
     pnl_wordinfo->hide();
-    m_movieHost->tim_word1.stop();
+    m_movieHost->stopBrowsing();
     tim_tx.stop();
     tim_left.stop();
     closeEmbeddedWindows();
@@ -173,7 +173,9 @@ bool Tfrm_Main::dictationRunning() const
     // A paused dictation runs on as much as one whose timer ticks.
     const bool running = tim_tx.isActive() || (m_dictation != nullptr && m_dictation->isPaused());
     const QToolButton* button = toolButton(Opening::Dictation);
-    return running && button != nullptr && button->isChecked();
+    // A click on a pressed row moves the check to it before its handler asks; the dictation's panel
+    // is still in view then.
+    return running && ((button != nullptr && button->isChecked()) || !pnl_wnnx->isHidden());
 }
 
 bool Tfrm_Main::ConfirmLeaveDictation()
@@ -183,8 +185,12 @@ bool Tfrm_Main::ConfirmLeaveDictation()
     const bool leave = m_state.prompt().question(
         u"当前正在进行单词听写，你确定不进行单词听写了吗？\r\r\r点击“是”后，将结束单词听写，进入您选所的训练内容！"_s,
         u"确定不进行单词听写了吗？"_s);
-    if (!leave)
+    if (!leave) {
+        // The dictation stays the pressed activity (a pressed row's click took the check).
+        if (QToolButton* button = toolButton(Opening::Dictation))
+            button->setChecked(true);
         return false;
+    }
     tim_tx.stop();
     TB_listenAndWriteClick();
     return true;

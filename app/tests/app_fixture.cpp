@@ -47,14 +47,18 @@ Tfrm_Main& AppFixture::start(ActivityCatalog catalog)
     return *window;
 }
 
-Tfrm_Main& AppFixture::launch(ActivityCatalog catalog)
+ActivityCatalog AppFixture::WithProgramToolBar(ActivityCatalog catalog)
 {
-    // The program's tool bar in front of the stand-ins, unless the test brings a bar of its own.
     if (catalog.toolBar().isEmpty()) {
         for (ToolBarActivity& row : ProgramToolBar())
             catalog.addToolBarActivity(std::move(row));
     }
-    window = StartProgram(services, programFolder(), std::move(catalog));
+    return catalog;
+}
+
+Tfrm_Main& AppFixture::launch(ActivityCatalog catalog)
+{
+    window = StartProgram(services, programFolder(), WithProgramToolBar(std::move(catalog)));
     return *window;
 }
 

@@ -99,7 +99,7 @@ protected:
 
     Tfrm_Main& startOn(int unit, int lesson, ActivityCatalog catalog = {})
     {
-        window = StartProgram(services, folder.path() + u"/"_s, std::move(catalog));
+        window = StartProgram(services, folder.path() + u"/"_s, WithProgramToolBar(std::move(catalog)));
         window->tv_mulu->setCurrentItem(item({ 0, unit, lesson }));
         prompt.clear();
         audio.clearLog();

@@ -77,11 +77,16 @@ TEST_F(NewActivityPaths, OneRowPutsItOnTheBarOpensItAndRestartsItForEachLesson)
     // A running dictation is not given up without a word.
     pressToolButton(main().toolButton(u"TB_listenAndWrite"_s));
     click(u"btn_wnnx1"_s);
+    ASSERT_TRUE(main().tim_tx.isActive());
+    ASSERT_TRUE(main().toolButton(u"TB_listenAndWrite"_s)->isChecked());
+    ASSERT_FALSE(stamps->isChecked());
     prompt.clear();
     prompt.answerNext(false);
     pressToolButton(stamps);
     ASSERT_EQ(prompt.shown().size(), 1);
     EXPECT_TRUE(main().tim_tx.isActive());
+    EXPECT_TRUE(main().toolButton(u"TB_listenAndWrite"_s)->isChecked());
+    EXPECT_FALSE(stamps->isChecked());
     EXPECT_EQ(widget(u"frm_stamps"_s), nullptr);
 }
 

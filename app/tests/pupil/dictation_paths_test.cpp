@@ -247,6 +247,7 @@ TEST_F(DictationPaths, AnotherLessonClickedDuringADictationAsksFirstAndStayingKe
     ASSERT_EQ(prompt.shown().size(), 1);
     EXPECT_EQ(prompt.last().title, u"确定不进行单词听写了吗？"_s);
     EXPECT_EQ(tree->currentItem(), lessonTwo);
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*> { lessonTwo });
     EXPECT_EQ(main().state().lesson.LessonDisplayName, kLesson2);
     EXPECT_TRUE(main().tim_tx.isActive());
     EXPECT_EQ(dictation->TypedAnswers(), QStringList { u"Bag"_s });

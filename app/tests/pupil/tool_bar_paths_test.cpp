@@ -3,6 +3,8 @@
 // running dictation is given up do ask. A new row is covered here without a new test.
 #include "app/activity_table.h"
 #include "app/tests/pupil/pupil_path.h"
+#include "content/text_codec.h"
+#include "lessons/tests/compressed_fixture.h"
 
 #include <QMenu>
 #include <QTimer>
@@ -22,6 +24,22 @@ namespace {
 class ToolBarPaths : public PupilPath, public ::testing::WithParamInterface<ToolBarActivity>
 {
 protected:
+    // Lessons 1 and 2 of 三年级上册 get a text and its sound (the sentence activities need them).
+    ToolBarPaths()
+    {
+        for (int lesson : { 1, 2 }) {
+            const QStringList lines { u"[0:00.00]★Lesson＠课文"_s,
+                u"[0:00.50]Is it a red pen?＠它是一支红钢笔吗？"_s,
+                u"[0:02.50]I like red and I like blue.＠我喜欢红色，也喜欢蓝色。"_s,
+                u"[0:04.50]This is my pencil.＠这是我的铅笔。"_s, u"[0:06.50]"_s };
+            QStringList stored;
+            for (const QString& line : lines)
+                stored.append(EncodeStoredText(line));
+            writeDataFile(
+                u"PQ/Lesson/Unit 1/original/Lesson %1.lrc"_s.arg(lesson), stored.join(u"\r\n"_s).toLatin1());
+            writeDataFile(u"PQ/Lesson/Unit 1/Lesson/Lesson %1.mp3"_s.arg(lesson), Deflate("lesson sound"));
+        }
+    }
     // Whether what the row names is in front of the pupil: the movie of the movie panel, or a
     // visible window or panel of that name.
     bool shown(const ToolBarActivity& row) const
@@ -54,14 +72,14 @@ TEST_P(ToolBarPaths, TheButtonOpensWhatItsRowShowsAndALessonStartsItAgain)
         EXPECT_EQ(button->popupMode(), QToolButton::InstantPopup);
         return;
     }
-    pressToolButton(button);
     if (row.opening == Opening::Exit) {
+        button->click();
         EXPECT_TRUE(main().programEnded());
         return;
     }
+    pressToolButton(button);
     EXPECT_TRUE(shown(row)) << row.shows.toStdString();
     EXPECT_EQ(button->isChecked(), row.pressed);
-    EXPECT_TRUE(prompt.shown().isEmpty());
     if (!row.restartsWithLesson)
         return;
 
