@@ -1,6 +1,6 @@
 // The program `lumoro`: reads its content from the Data/ folder beside the executable, from the
 // installed share/lumoro/Data, or from the folder given with --data (app/command_line.h).
-#include "app/activity_registry.h"
+#include "app/activity_table.h"
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/program_progress.h"

@@ -82,11 +82,9 @@ void Tfrm_Main::CreateRunWindows()
     // Asked here rather than while the window is built: the answer needs the sound device open,
     // and waiting for it held back the first frame. The windows that record are made from here
     // on (or on first use, later still).
-    try {
-        m_state.RecordingAvailable = m_state.audio().recordingAvailable();
-    } catch (...) {
-        m_state.RecordingAvailable = false;
-    }
+    m_state.RecordingAvailable = false;
+    IgnoreFailure("asking for a recording device",
+        [this] { m_state.RecordingAvailable = m_state.audio().recordingAvailable(); });
     for (Activity activity : kRunWindows) {
         if (!m_catalog.has(activity) || m_runWindows.contains(activity))
             continue;
@@ -134,7 +132,7 @@ void Tfrm_Main::hideEvent(QHideEvent* event)
         return;
     // FormHide
     tim_tx.stop();
-    m_movieHost->tim_word1.stop();
+    m_movieHost->stopBrowsing();
 }
 
 void Tfrm_Main::resizeEvent(QResizeEvent* event)

@@ -4,9 +4,10 @@
 // inside the area, or as a separate window while the main window steps aside. It owns the
 // program's state and hands it to every window it creates.
 //
-// Element and handler names are the ones every part of the program refers to (`tv_mulu`,
-// `TB_kwxxClick`, ...). Handlers are plain methods so that tests can call them; the signals of
-// the elements reach them through Guarded(), the general error report.
+// The tool bar is made from the catalog's rows (services/activity_catalog.h): a button's click
+// reaches openActivity() with its row. Element and handler names are the ones every part of the
+// program refers to (`tv_mulu`, `N5Click`, ...); the signals of the elements reach the handlers
+// through Guarded(), the general error report.
 
 #include "app/edition_chooser.h"
 #include "app/status_panel.h"
@@ -99,8 +100,13 @@ public:
     bool CheckLessonWords(const QString& title) override;
     QWidget* mainWindowWidget() override { return this; }
 
-    // Whether a tool-bar button or menu item has its handler in this build.
-    bool hasHandler(const QToolButton* button) const;
+    // --- The tool bar (made from the catalog's rows, services/activity_catalog.h) -------------
+    // The button of the row with that id; nullptr when the table has none.
+    QToolButton* toolButton(const QString& id) const;
+    // Whether the row can open in this build (and edition: lesson study needs no window of its
+    // own in an edition with point-reading).
+    bool available(const ToolBarActivity& row) const;
+    // Whether a menu item has its handler in this build.
     bool hasHandler(const QAction* item) const;
     // The one gate of every button, menu item and movie card: true when its activity is built;
     // otherwise the pupil is told that「name」is still being made (an information message) and
@@ -109,10 +115,12 @@ public:
     bool activityReady(bool built, const QString& name);
 
     // --- Tool-bar and menu handlers --------------------------------------------------------
-    void TB_kwxxClick();
+    // What a click on the row's button does (every button's one handler).
+    void openActivity(const ToolBarActivity& row);
+    void TB_kwxxClick(); // "课文学习"
     void tb_wordStudyClick() override;
     void tb_word_practiceClick() override;
-    // Dictation (its panel `pnl_wnnx` lives here): opening it, and laying out its panel.
+    // Dictation (its panel `pnl_wnnx` lives here): opening it afresh, and laying out its panel.
     void TB_listenAndWriteClick();
     void btn_wnnxshow();
     void tim_txTimer();
@@ -120,11 +128,6 @@ public:
     // The dictation in `pnl_wnnx`, made when first opened; nullptr before, or when it is not in
     // this build.
     Dictation* dictation() const { return m_dictation.get(); }
-    void TB_jzlxClick();
-    void TB_lccjClick();
-    void ToolButton5Click(); // " 单词表 ": the word table
-    void tb_sentenceClick();
-    void TB_rszcClick();
     void N14Click(QAction* item); // a volume of "综合训练": its training
     void MenuItem26Click(QAction* item); // "字母认知" or "音标学习": the letters or phonetics movie
     void MenuItem1Click(); // "键盘练习": the keyboard game
@@ -132,7 +135,6 @@ public:
     void N24Click(QAction* item); // a volume of "生词练习": its new-word practice
     void popshengci2Click();
     void N26Click(); // "生词说明": how the new-word book fills
-    void ToolButton2Click(); // " 退  出 ": ends the program
 
     // The commands of the movie in the movie panel (`flashbg`), answered by the movie host.
     void flashbgHandleFSCommand(const QString& command, const QString& args);
@@ -162,54 +164,42 @@ public:
 
     // --- Elements --------------------------------------------------------------------------
     QToolBar* TOBzhuanti = nullptr;
-    QToolButton* TB_kwxx = nullptr;
-    QToolButton* tb_wordStudy = nullptr;
-    QToolButton* tb_word_practice = nullptr;
-    QToolButton* TB_listenAndWrite = nullptr;
-    QToolButton* TB_jzlx = nullptr;
-    QToolButton* TB_lccj = nullptr;
-    QToolButton* TB_Szb = nullptr;
-    QToolButton* ToolButton5 = nullptr; // " 单词表 "
-    QToolButton* tb_sentence = nullptr;
-    QToolButton* TB_rszc = nullptr;
-    QToolButton* ToolButton1 = nullptr; // "专项练习"
-    QToolButton* ToolButton2 = nullptr; // " 退  出 "
 
     QSplitter* splitter = nullptr;
-    QTreeWidget* tv_mulu = nullptr;
-    QWidget* pnl_rszc = nullptr;
-    QWidget* pnl_info = nullptr;
-    QWidget* pnl_wordinfo = nullptr;
+    QTreeWidget* tv_mulu = nullptr; // the table of contents
+    QWidget* pnl_rszc = nullptr; // the working area, right of the table of contents
+    QWidget* pnl_info = nullptr; // the start text, when no activity runs
+    QWidget* pnl_wordinfo = nullptr; // "no words in this lesson", with its picture
     QLabel* lbl_wordinfo = nullptr;
     QLabel* imgwordinfo = nullptr;
-    QWidget* pnlrszc = nullptr;
-    MoviePlayer* flashbg = nullptr;
-    QWidget* pnl_wnnx = nullptr;
-    QWidget* pnl_wnnx_main = nullptr;
+    QWidget* pnlrszc = nullptr; // the movie panel inside the working area (not pnl_rszc)
+    MoviePlayer* flashbg = nullptr; // the movie player of the movie panel
+    QWidget* pnl_wnnx = nullptr; // the dictation's panel: its choice screen
+    QWidget* pnl_wnnx_main = nullptr; // the dictation's running screen, over its choice screen
 
-    QStatusBar* sb_state = nullptr;
+    QStatusBar* sb_state = nullptr; // the status bar: tagline, edition, lesson, tagline
     std::array<StatusPanel*, 4> sb_panels {};
-    QProgressBar* pro_word = nullptr;
+    QProgressBar* pro_word = nullptr; // the browsing progress, laid over the status bar
     QLabel* imgright = nullptr;
     QLabel* imgwrong = nullptr;
 
     CourseTree XMLTree;
 
-    QTimer tim_tx;
-    QTimer tim_left;
-    QTimer tim_reg;
+    QTimer tim_tx; // the dictation: the next word
+    QTimer tim_left; // the dictation: its countdown, every second
+    QTimer tim_reg; // once, 200 ms after the first showing: the edition chooser
 
-    QMenu* pop_ceshi = nullptr;
+    QMenu* pop_ceshi = nullptr; // "综合训练": one item per volume (N14...)
     std::array<QAction*, 12> pop_ceshiItems {};
-    QMenu* popzxxx = nullptr;
+    QMenu* popzxxx = nullptr; // "专项练习": letters, phonetic symbols, keyboard
     QAction* MenuItem26 = nullptr; // "字母认知—— A  至  Z"
     QAction* N6 = nullptr; // "音标学习——点击发音"
     QAction* MenuItem1 = nullptr; // "键盘练习"
-    QMenu* popshengzi = nullptr;
+    QMenu* popshengzi = nullptr; // " 生词本 ": the book, its practice, how it fills
     QAction* N5 = nullptr; // "我的生词本"
-    QMenu* popshengci = nullptr;
+    QMenu* popshengci = nullptr; // "生词练习": one item per volume
     std::array<QAction*, 12> popshengciItems {}; // N11 ... N24
-    QAction* popshengci2 = nullptr;
+    QAction* popshengci2 = nullptr; // "生词练习" of a single-volume edition, in place of the submenu
     QAction* N26 = nullptr; // "生词说明"
 
     Tfrmjiaocai* chooser() const { return m_chooser; }
@@ -227,6 +217,13 @@ protected:
 
 private:
     void buildToolBar();
+    // The first button of that kind of opening; nullptr when the bar has none.
+    QToolButton* toolButton(Opening opening) const;
+    void openRunWindow(const ToolBarActivity& row);
+    void openInWorkArea(const ToolBarActivity& row);
+    void openTrainingButton(QToolButton* button);
+    // Places a window made for the working area there, to be closed when the area is cleared.
+    QWidget* embed(QWidget* window);
     // The tool-bar buttons narrow with the window, so that the whole row stays on the bar.
     void fitToolBar();
     // The status-bar panels share the bar's width (see status_bar_fit.h); after a resize and a
@@ -243,6 +240,8 @@ private:
     void updateHandlerTable();
     void restartPressedActivity();
     bool dictationAvailable() const;
+    // True while a dictation runs (also paused) with its button pressed.
+    bool dictationRunning() const;
     void placeLessonStudy();
     // A menu movie of Data/systxt/ in the movie panel, with the selected unit's caption.
     void showMenuMovie(const QString& file);
@@ -264,6 +263,8 @@ private:
 
     ProgramState m_state;
     ActivityCatalog m_catalog;
+    // The tool bar's buttons, one per row of the catalog, in the same order.
+    QList<QToolButton*> m_toolButtons;
     std::map<Activity, QPointer<QWidget>> m_runWindows;
     QList<QPointer<QWidget>> m_embedded;
     QList<QPointer<QWidget>> m_separateWindows;

@@ -1,8 +1,6 @@
-// The table of handlers: what each tool-bar button and menu item does. An activity whose window is
-// not in this build has no handler: its button or item stays enabled, and a click tells the pupil
-// that it is still being made.
+// What each tool-bar button and menu item does. The buttons open by their row's kind of opening
+// (services/activity_catalog.h, which also says what a row without its window does).
 #include "app/main_window.h"
-#include "content/content_paths.h"
 #include "player/movie_player.h"
 #include "services/error_report.h"
 #include "services/prompt.h"
@@ -43,27 +41,11 @@ bool Tfrm_Main::activityReady(Activity activity, const QString& name)
     return activityReady(m_catalog.has(activity), name.isEmpty() ? ActivityName(activity) : name);
 }
 
-bool Tfrm_Main::hasHandler(const QToolButton* button) const
+bool Tfrm_Main::available(const ToolBarActivity& row) const
 {
-    if (button == TB_kwxx)
-        return m_state.edition.DianDu || m_catalog.has(Activity::LessonStudy);
-    if (button == tb_wordStudy || button == tb_word_practice || button == TB_Szb || button == ToolButton2)
+    if (row.opening == Opening::LessonStudy && m_state.edition.DianDu)
         return true;
-    if (button == TB_listenAndWrite)
-        return dictationAvailable();
-    if (button == TB_jzlx)
-        return m_catalog.has(Activity::SentencePractice);
-    if (button == TB_lccj)
-        return m_catalog.has(Activity::WordOrder);
-    if (button == ToolButton5)
-        return m_catalog.has(Activity::WordTable);
-    if (button == tb_sentence)
-        return m_catalog.has(Activity::EasyMemorisingRange);
-    if (button == TB_rszc)
-        return m_catalog.has(Activity::ComprehensiveTraining);
-    if (button == ToolButton1)
-        return m_catalog.has(Activity::Phonetics) || m_catalog.has(Activity::KeyboardGame);
-    return false;
+    return m_catalog.available(row);
 }
 
 bool Tfrm_Main::hasHandler(const QAction* item) const
@@ -84,20 +66,15 @@ bool Tfrm_Main::hasHandler(const QAction* item) const
 
 void Tfrm_Main::updateHandlerTable()
 {
-    for (QToolButton* button : { tb_wordStudy, tb_word_practice, TB_Szb, ToolButton2 })
-        button->setToolTip(button->text().trimmed());
-    const std::pair<QToolButton*, Activity> buttons[]
-        = { { TB_kwxx, Activity::LessonStudy }, { TB_listenAndWrite, Activity::DictationList },
-              { TB_jzlx, Activity::SentencePractice }, { TB_lccj, Activity::WordOrder },
-              { ToolButton5, Activity::WordTable }, { tb_sentence, Activity::EasyMemorisingRange },
-              { TB_rszc, Activity::ComprehensiveTraining }, { ToolButton1, Activity::Phonetics } };
-    for (const auto& [button, activity] : buttons) {
-        const bool available = hasHandler(button);
-        button->setToolTip(available ? button->text().trimmed() : ComingSoon(activity));
+    for (qsizetype i = 0; i < m_toolButtons.size(); ++i) {
+        const ToolBarActivity& row = m_catalog.toolBar().at(i);
+        QToolButton* button = m_toolButtons.at(i);
+        const bool ready = available(row);
+        button->setToolTip(ready ? button->text().trimmed() : ComingSoon(row.pupilName()));
         // A toggle of an activity not yet made cannot be pressed: a click only says so, and the
         // activity that was running stays pressed.
-        if (button->group() != nullptr && button->isCheckable() != available) {
-            button->setCheckable(available);
+        if (button->group() != nullptr && button->isCheckable() != ready) {
+            button->setCheckable(ready);
             button->update(); // it may have been drawn pressed
         }
     }
@@ -121,7 +98,7 @@ QString Tfrm_Main::selectedUnitCaption() const
 void Tfrm_Main::stopWordTimers()
 {
     tim_tx.stop();
-    m_movieHost->tim_word1.stop();
+    m_movieHost->stopBrowsing();
 }
 
 void Tfrm_Main::showSeparateWindow(QWidget* window, int parkOffset, bool modal)
@@ -138,9 +115,47 @@ void Tfrm_Main::showSeparateWindow(QWidget* window, int parkOffset, bool modal)
         ParkMainWindow(parkOffset, window);
 }
 
+void Tfrm_Main::openActivity(const ToolBarActivity& row)
+{
+    switch (row.opening) {
+    case Opening::LessonStudy:
+        TB_kwxxClick();
+        return;
+    case Opening::WordMenuMovie:
+        showWordMenuMovie(row.movie);
+        return;
+    case Opening::Dictation:
+        // Only the pupil's click asks whether the dictation is built: the same action also resets
+        // a running dictation for the other buttons.
+        if (activityReady(available(row), row.pupilName()))
+            TB_listenAndWriteClick();
+        return;
+    case Opening::WorkArea:
+        openInWorkArea(row);
+        return;
+    case Opening::RunWindow:
+        openRunWindow(row);
+        return;
+    case Opening::Training:
+        if (!activityReady(available(row), row.pupilName()) || !ConfirmLeaveDictation())
+            return;
+        openTrainingButton(toolButton(row.id));
+        return;
+    case Opening::Menu:
+        // The menu dropped down on the press; its items do the work.
+        return;
+    case Opening::Exit:
+        close();
+        return;
+    }
+}
+
 void Tfrm_Main::TB_kwxxClick()
 {
-    if (!activityReady(hasHandler(TB_kwxx), ActivityName(Activity::LessonStudy)))
+    QToolButton* button = toolButton(Opening::LessonStudy);
+    const ToolBarActivity* row
+        = button != nullptr ? m_catalog.toolBarActivity(button->objectName()) : nullptr;
+    if (row == nullptr || !activityReady(available(*row), row->pupilName()))
         return;
     ClearWorkArea();
     if (m_state.edition.DianDu) {
@@ -150,6 +165,40 @@ void Tfrm_Main::TB_kwxxClick()
         // The menu movie of another lesson or edition must not stay behind the window.
         pnlrszc->hide();
         placeLessonStudy();
+    }
+}
+
+void Tfrm_Main::openInWorkArea(const ToolBarActivity& row)
+{
+    if (!activityReady(available(row), row.pupilName()))
+        return;
+    if (row.asksLeaving && !ConfirmLeaveDictation())
+        return;
+    // Made before the working area is cleared: a window whose content cannot be read reports it
+    // (the general error report) and leaves the running activity in view.
+    QWidget* window = row.factory ? row.factory(m_state, pnl_rszc, {})
+                                  : m_catalog.create(row.needs.constFirst(), m_state, pnl_rszc);
+    ClearWorkArea();
+    pnlrszc->hide();
+    if (window != nullptr)
+        embed(window);
+}
+
+void Tfrm_Main::openRunWindow(const ToolBarActivity& row)
+{
+    if (!activityReady(available(row), row.pupilName()))
+        return;
+    if (row.asksLeaving && !ConfirmLeaveDictation())
+        return;
+    QWidget* window = runWindow(row.needs.constFirst());
+    if (window == nullptr)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (row.parkOffset > 0) {
+        ParkMainWindow(row.parkOffset, window);
+        stopWordTimers();
     }
 }
 
@@ -178,58 +227,11 @@ void Tfrm_Main::tb_word_practiceClick()
     showWordMenuMovie(u"sysdclx.dat"_s);
 }
 
-void Tfrm_Main::TB_jzlxClick()
+void Tfrm_Main::openTrainingButton(QToolButton* button)
 {
-    if (!activityReady(Activity::SentencePractice))
-        return;
-    ClearWorkArea();
-    pnlrszc->hide();
-    EmbedWindow(Activity::SentencePractice);
-}
-
-void Tfrm_Main::TB_lccjClick()
-{
-    if (!activityReady(Activity::WordOrder))
-        return;
-    ReadOrderSentences(ResolveContentPath(m_state.lesson.LessonTimingStem + u".lrc"_s), m_state.random(),
-        m_state.orderSentences);
-    ClearWorkArea();
-    pnlrszc->hide();
-    EmbedWindow(Activity::WordOrder);
-}
-
-void Tfrm_Main::ToolButton5Click()
-{
-    if (!activityReady(Activity::WordTable) || !ConfirmLeaveDictation())
-        return;
-    QWidget* table = runWindow(Activity::WordTable);
-    if (table == nullptr)
-        return;
-    table->show();
-    table->raise();
-    table->activateWindow();
-    ParkMainWindow(5000, table);
-    stopWordTimers();
-}
-
-void Tfrm_Main::tb_sentenceClick()
-{
-    if (!activityReady(Activity::EasyMemorisingRange) || !ConfirmLeaveDictation())
-        return;
-    if (QWidget* range = runWindow(Activity::EasyMemorisingRange)) {
-        range->show();
-        range->raise();
-        range->activateWindow();
-    }
-}
-
-void Tfrm_Main::TB_rszcClick()
-{
-    if (!activityReady(Activity::ComprehensiveTraining) || !ConfirmLeaveDictation())
-        return;
-    if (TB_rszc->menu() != nullptr) {
+    if (button != nullptr && button->menu() != nullptr) {
         // The volume menu does the work.
-        pop_ceshi->popup(TB_rszc->mapToGlobal(QPoint(0, TB_rszc->height())));
+        button->menu()->popup(button->mapToGlobal(QPoint(0, button->height())));
         return;
     }
     openTraining(1, Hint(popshengci2));
@@ -334,11 +336,6 @@ void Tfrm_Main::N26Click()
     m_state.prompt().info(
         u"[生词本]中的生词，是单词学习或练习时，自动将做错的单词添加进的。\r\r\r也可以自己在学习单词或练习时，手动添加单词至生词本！\r\r\r在初次软件时，生词本中是没有任何生词记录的！"_s,
         u"生词说明！"_s);
-}
-
-void Tfrm_Main::ToolButton2Click()
-{
-    close();
 }
 
 } // namespace lumoro

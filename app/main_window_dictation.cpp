@@ -21,13 +21,14 @@ void Tfrm_Main::TB_listenAndWriteClick()
         m_dictation = m_catalog.createDictation(m_state, *this);
     pnl_wnnx_main->hide();
     pnl_wnnx->hide();
-    m_movieHost->tim_word1.stop();
+    m_movieHost->stopBrowsing();
     tim_tx.stop();
     if (m_dictation == nullptr)
         return;
     for (QWidget* panel : { pnlrszc, pnl_info, static_cast<QWidget*>(pro_word), pnl_wordinfo })
         panel->hide();
-    TB_listenAndWrite->setChecked(true);
+    if (QToolButton* button = toolButton(Opening::Dictation))
+        button->setChecked(true);
     m_dictation->reset();
     if (m_state.words.Chinese.isEmpty()) {
         m_dictation->closeWordList();
@@ -72,7 +73,7 @@ void Tfrm_Main::showDictationChoice()
     pnl_wnnx_main->hide();
     pnl_wnnx->show();
     pnl_wnnx->raise();
-    m_movieHost->tim_word1.stop();
+    m_movieHost->stopBrowsing();
     tim_tx.stop();
 }
 

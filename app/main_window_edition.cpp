@@ -64,7 +64,8 @@ void Tfrm_Main::applyVolumeMenus()
             apply(popshengciItems[i], menus.newWordPractice[i]);
     }
     m_trainingHasDropDown = menus.trainingHasDropDown;
-    TB_rszc->setMenu(m_trainingHasDropDown ? pop_ceshi : nullptr);
+    if (QToolButton* training = toolButton(Opening::Training))
+        training->setMenu(m_trainingHasDropDown ? pop_ceshi : nullptr);
     popshengci->menuAction()->setVisible(menus.newWordSubmenuVisible);
     popshengci2->setVisible(menus.singleNewWordItemVisible);
     if (menus.singleNewWordItemVisible)
@@ -81,12 +82,20 @@ void Tfrm_Main::showjiaocai()
     QTreeWidgetItem* first = FirstLessonItem(*tv_mulu);
     if (first != nullptr) {
         tv_mulu->setCurrentItem(first);
-        if (hasHandler(TB_kwxx)) {
-            TB_kwxx->setChecked(true);
-            TB_kwxxClick();
+        // The edition's first activity, when this build (and edition) has it; otherwise the
+        // working area starts afresh rather than keep what the previous edition showed there.
+        const ToolBarActivity* opening = nullptr;
+        for (const ToolBarActivity& row : m_catalog.toolBar()) {
+            if (row.opensWithEdition && available(row)) {
+                opening = &row;
+                break;
+            }
+        }
+        if (opening != nullptr) {
+            if (QToolButton* button = toolButton(opening->id); button->isCheckable())
+                button->setChecked(true);
+            openActivity(*opening);
         } else {
-            // The edition opens lesson study directly and this build has none: the working area
-            // starts afresh rather than keep what the previous edition showed there.
             showStartPanel();
         }
     }
@@ -96,6 +105,20 @@ void Tfrm_Main::showjiaocai()
 
 void Tfrm_Main::tv_muluChange(QTreeWidgetItem* current)
 {
+    // Another lesson would start the dictation afresh and lose the typed answers: the pupil is
+    // asked first, as by every other way out of a running dictation.
+    if (m_lessonItem != nullptr && current != m_lessonItem && dictationRunning()
+        && LessonContextOf(XMLTree, current, m_state.programFolder, m_state.editionCode())
+        && !ConfirmLeaveDictation()) {
+        const auto stay = [this] {
+            const QSignalBlocker quiet(tv_mulu);
+            tv_mulu->setCurrentItem(m_lessonItem);
+        };
+        stay();
+        // Once more after the click: a mouse press goes on to select the item it pressed.
+        QMetaObject::invokeMethod(this, stay, Qt::QueuedConnection);
+        return;
+    }
     SelectLesson(current);
 }
 
@@ -134,19 +157,17 @@ void Tfrm_Main::SelectLesson(QTreeWidgetItem* node)
 
 void Tfrm_Main::restartPressedActivity()
 {
-    const std::pair<QToolButton*, void (Tfrm_Main::*)()> order[] = {
-        { tb_wordStudy, &Tfrm_Main::tb_wordStudyClick },
-        { tb_word_practice, &Tfrm_Main::tb_word_practiceClick },
-        { TB_listenAndWrite, &Tfrm_Main::TB_listenAndWriteClick },
-        { tb_sentence, &Tfrm_Main::tb_sentenceClick },
-        { TB_jzlx, &Tfrm_Main::TB_jzlxClick },
-        { TB_kwxx, &Tfrm_Main::TB_kwxxClick },
-        { TB_lccj, &Tfrm_Main::TB_lccjClick },
-    };
-    for (const auto& [button, handler] : order) {
-        if (button->isChecked()) {
-            if (hasHandler(button))
-                (this->*handler)();
+    for (qsizetype i = 0; i < m_toolButtons.size(); ++i) {
+        const ToolBarActivity& row = m_catalog.toolBar().at(i);
+        if (m_toolButtons.at(i)->isChecked()) {
+            if (row.restartsWithLesson && available(row)) {
+                // The dictation opens afresh for the new lesson (the pupil agreed to end one that
+                // ran); a click would first ask whether it is built.
+                if (row.opening == Opening::Dictation)
+                    TB_listenAndWriteClick();
+                else
+                    openActivity(row);
+            }
             return;
         }
     }

@@ -102,8 +102,9 @@ void Tfrm_Main::placeLessonStudyFromMenu()
     pro_word->hide();
     pnl_wordinfo->hide();
     // Pressing "课文学习" releases the other toggles of its group.
-    TB_kwxx->setChecked(true);
-    m_movieHost->tim_word1.stop();
+    if (QToolButton* button = toolButton(Opening::LessonStudy))
+        button->setChecked(true);
+    m_movieHost->stopBrowsing();
     tim_tx.stop();
     closeEmbeddedWindows();
     placeLessonStudy();

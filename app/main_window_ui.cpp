@@ -7,7 +7,9 @@
 #include "app/work_area_layout.h"
 #include "player/movie_player.h"
 #include "services/error_report.h"
+#include "widgets/guarded_handler.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QButtonGroup>
 #include <QHeaderView>
@@ -23,6 +25,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -106,20 +110,92 @@ public:
     static constexpr QSize kToolButtonSize { kToolButtonFullWidth, kToolButtonHeight };
 };
 
-QToolButton* ToolButton(
-    QToolBar* bar, const QString& name, const QString& caption, const QString& hint, ToolIcon icon)
+// A screen reader's "press" or "toggle" of a tool-bar button is the pupil's click: it opens the
+// activity (Qt's own toggle only flips the pressed look and opens nothing).
+class ToolBarButtonAccessible final : public QAccessibleWidget
 {
+public:
+    explicit ToolBarButtonAccessible(QToolButton* button)
+        : QAccessibleWidget(button, QAccessible::PushButton)
+    { }
+
+    QAccessible::Role role() const override
+    {
+        return dropsDownAtOnce() ? QAccessible::ButtonMenu : QAccessible::PushButton;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = button()->isCheckable();
+        state.checked = button()->isChecked();
+        state.pressed = button()->isDown();
+        state.hasPopup = button()->menu() != nullptr;
+        return state;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && button()->accessibleName().isEmpty())
+            return button()->text().trimmed();
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override
+    {
+        if (!button()->isEnabled())
+            return QAccessibleWidget::actionNames();
+        QStringList names { dropsDownAtOnce() ? showMenuAction() : pressAction() };
+        if (button()->isCheckable())
+            names.append(toggleAction());
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (!button()->isEnabled())
+            return;
+        if (action == pressAction() || action == toggleAction() || action == showMenuAction()) {
+            if (dropsDownAtOnce())
+                // Queued: the menu runs its own loop, which must not hold the reader's call.
+                QMetaObject::invokeMethod(button(), &QToolButton::showMenu, Qt::QueuedConnection);
+            else
+                button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QToolButton* button() const { return static_cast<QToolButton*>(widget()); }
+    bool dropsDownAtOnce() const
+    {
+        return button()->menu() != nullptr && button()->popupMode() == QToolButton::InstantPopup;
+    }
+};
+
+QAccessibleInterface* ToolBarButtonAccessibility(const QString&, QObject* object)
+{
+    if (auto* button = dynamic_cast<ToolBarButton*>(object))
+        return new ToolBarButtonAccessible(button);
+    return nullptr;
+}
+
+QToolButton* ToolButton(QToolBar* bar, const ToolBarActivity& row)
+{
+    static const bool accessibilityInstalled = [] {
+        QAccessible::installFactory(ToolBarButtonAccessibility);
+        return true;
+    }();
+    Q_UNUSED(accessibilityInstalled);
     auto* button = new ToolBarButton(bar);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setIcon(ToolBarIcon(icon));
+    button->setObjectName(row.id);
+    button->setText(row.caption);
+    if (row.icon != nullptr)
+        button->setIcon(row.icon());
     button->setIconSize(QSize(38, 38));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFixedSize(ToolBarButton::kToolButtonSize);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
-    if (!hint.isEmpty())
-        SetHint(button, hint);
+    if (!row.hint.isEmpty())
+        SetHint(button, row.hint);
     bar->addWidget(button);
     return button;
 }
@@ -168,41 +244,46 @@ void Tfrm_Main::buildToolBar()
     TOBzhuanti->installEventFilter(this);
     addToolBar(Qt::TopToolBarArea, TOBzhuanti);
 
-    TB_kwxx = ToolButton(TOBzhuanti, u"TB_kwxx"_s, u"课文学习"_s, u"kwxx"_s, ToolIcon::LessonStudy);
-    tb_wordStudy = ToolButton(TOBzhuanti, u"tb_wordStudy"_s, u"单词学习"_s, u"dcxx"_s, ToolIcon::WordStudy);
-    TOBzhuanti->addSeparator();
-    tb_word_practice
-        = ToolButton(TOBzhuanti, u"tb_word_practice"_s, u" 单词练习 "_s, u"dclx"_s, ToolIcon::WordPractice);
-    TB_listenAndWrite
-        = ToolButton(TOBzhuanti, u"TB_listenAndWrite"_s, u" 单词听写 "_s, u"dctx"_s, ToolIcon::Dictation);
-    TB_jzlx = ToolButton(TOBzhuanti, u"TB_jzlx"_s, u" 句子练习 "_s, u"jzlx"_s, ToolIcon::SentencePractice);
-    TB_lccj = ToolButton(TOBzhuanti, u"TB_lccj"_s, u"连词成句"_s, {}, ToolIcon::WordOrder);
-    TOBzhuanti->addSeparator();
-    TB_Szb = ToolButton(TOBzhuanti, u"TB_Szb"_s, u" 生词本 "_s, u"scb"_s, ToolIcon::NewWordBook);
-    ToolButton5 = ToolButton(TOBzhuanti, u"ToolButton5"_s, u" 单词表 "_s, u"dcb"_s, ToolIcon::WordTable);
-    tb_sentence
-        = ToolButton(TOBzhuanti, u"tb_sentence"_s, u"轻松背单词"_s, u"qsbdc"_s, ToolIcon::EasyMemorising);
-    TOBzhuanti->addSeparator();
-    TB_rszc = ToolButton(TOBzhuanti, u"TB_rszc"_s, u"综合训练"_s, u"zhxl"_s, ToolIcon::Training);
-    ToolButton1
-        = ToolButton(TOBzhuanti, u"ToolButton1"_s, u"专项练习"_s, u"zxxx"_s, ToolIcon::SpecialPractice);
-    TOBzhuanti->addSeparator();
-    ToolButton2 = ToolButton(TOBzhuanti, u"ToolButton2"_s, u" 退  出 "_s, u"home"_s, ToolIcon::Exit);
-
-    // The six activity toggles form one radio group.
+    // The pressed rows form one radio group.
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
-    for (QToolButton* toggle :
-        { TB_kwxx, tb_wordStudy, tb_word_practice, TB_listenAndWrite, TB_jzlx, TB_lccj }) {
-        toggle->setCheckable(true);
-        group->addButton(toggle);
+    std::optional<int> previousGroup;
+    for (const ToolBarActivity& row : m_catalog.toolBar()) {
+        if (previousGroup && *previousGroup != row.group)
+            TOBzhuanti->addSeparator();
+        previousGroup = row.group;
+        QToolButton* button = ToolButton(TOBzhuanti, row);
+        if (row.pressed) {
+            button->setCheckable(true);
+            group->addButton(button);
+        }
+        m_toolButtons.append(button);
     }
+}
+
+QToolButton* Tfrm_Main::toolButton(const QString& id) const
+{
+    for (QToolButton* button : m_toolButtons) {
+        if (button->objectName() == id)
+            return button;
+    }
+    return nullptr;
+}
+
+QToolButton* Tfrm_Main::toolButton(Opening opening) const
+{
+    for (qsizetype i = 0; i < m_toolButtons.size(); ++i) {
+        if (m_catalog.toolBar().at(i).opening == opening)
+            return m_toolButtons.at(i);
+    }
+    return nullptr;
 }
 
 void Tfrm_Main::fitToolBar()
 {
-    const std::array<QToolButton*, 12> buttons { TB_kwxx, tb_wordStudy, tb_word_practice, TB_listenAndWrite,
-        TB_jzlx, TB_lccj, TB_Szb, ToolButton5, tb_sentence, TB_rszc, ToolButton1, ToolButton2 };
+    const QList<QToolButton*>& buttons = m_toolButtons;
+    if (buttons.isEmpty())
+        return;
     int buttonsWidth = 0;
     for (const QToolButton* button : buttons)
         buttonsWidth += button->width();
@@ -230,7 +311,7 @@ void Tfrm_Main::fitToolBar()
     const bool narrow = width < kToolButtonFullWidth;
     if (TOBzhuanti->property("narrow").toBool() != narrow) {
         TOBzhuanti->setProperty("narrow", narrow);
-        for (QToolButton* button : { TB_Szb, TB_rszc, ToolButton1 }) {
+        for (QToolButton* button : buttons) {
             button->style()->unpolish(button);
             button->style()->polish(button);
         }
@@ -299,12 +380,16 @@ void Tfrm_Main::buildMenus()
     for (QMenu* menu : { pop_ceshi, popzxxx, popshengzi, popshengci })
         menu->setFont(SizedFont(menu, 15));
 
-    TB_Szb->setMenu(popshengzi);
-    TB_Szb->setPopupMode(QToolButton::InstantPopup);
-    ToolButton1->setMenu(popzxxx);
-    ToolButton1->setPopupMode(QToolButton::InstantPopup);
-    TB_rszc->setMenu(pop_ceshi);
-    TB_rszc->setPopupMode(QToolButton::DelayedPopup);
+    for (qsizetype i = 0; i < m_toolButtons.size(); ++i) {
+        const ToolBarActivity& row = m_catalog.toolBar().at(i);
+        QMenu* menu = row.menu.isEmpty() ? nullptr : findChild<QMenu*>(row.menu);
+        if (menu == nullptr)
+            continue;
+        m_toolButtons.at(i)->setMenu(menu);
+        // The training's button opens its volume menu when held; its click is its own.
+        m_toolButtons.at(i)->setPopupMode(
+            row.opening == Opening::Menu ? QToolButton::InstantPopup : QToolButton::DelayedPopup);
+    }
 }
 
 void Tfrm_Main::buildWorkArea()
@@ -441,32 +526,23 @@ void Tfrm_Main::buildHiddenElements()
 void Tfrm_Main::connectHandlers()
 {
     // Every event enters its handler through the general error report.
-    const auto guard = [this](void (Tfrm_Main::*handler)()) {
-        return [this, handler] { Guarded(m_state.prompt(), [this, handler] { (this->*handler)(); }); };
-    };
+    const auto guard
+        = [this](void (Tfrm_Main::*handler)()) { return GuardedHandler(m_state.prompt(), this, handler); };
     const auto guardItem = [this](void (Tfrm_Main::*handler)(QAction*), QAction* item) {
         return [this, handler, item] {
             Guarded(m_state.prompt(), [this, handler, item] { (this->*handler)(item); });
         };
     };
 
-    connect(TB_kwxx, &QToolButton::clicked, this, guard(&Tfrm_Main::TB_kwxxClick));
-    connect(tb_wordStudy, &QToolButton::clicked, this, guard(&Tfrm_Main::tb_wordStudyClick));
-    connect(tb_word_practice, &QToolButton::clicked, this, guard(&Tfrm_Main::tb_word_practiceClick));
-    // The dictation's action also resets a running dictation for the other buttons; only the
-    // pupil's own click asks whether the dictation is built.
-    connect(TB_listenAndWrite, &QToolButton::clicked, this, [this] {
-        Guarded(m_state.prompt(), [this] {
-            if (activityReady(dictationAvailable(), ActivityName(Activity::DictationList)))
-                TB_listenAndWriteClick();
+    for (qsizetype i = 0; i < m_toolButtons.size(); ++i) {
+        const QString id = m_catalog.toolBar().at(i).id;
+        connect(m_toolButtons.at(i), &QToolButton::clicked, this, [this, id] {
+            Guarded(m_state.prompt(), [this, &id] {
+                if (const ToolBarActivity* row = m_catalog.toolBarActivity(id))
+                    openActivity(*row);
+            });
         });
-    });
-    connect(TB_jzlx, &QToolButton::clicked, this, guard(&Tfrm_Main::TB_jzlxClick));
-    connect(TB_lccj, &QToolButton::clicked, this, guard(&Tfrm_Main::TB_lccjClick));
-    connect(ToolButton5, &QToolButton::clicked, this, guard(&Tfrm_Main::ToolButton5Click));
-    connect(tb_sentence, &QToolButton::clicked, this, guard(&Tfrm_Main::tb_sentenceClick));
-    connect(TB_rszc, &QToolButton::clicked, this, guard(&Tfrm_Main::TB_rszcClick));
-    connect(ToolButton2, &QToolButton::clicked, this, guard(&Tfrm_Main::ToolButton2Click));
+    }
 
     for (QAction* item : pop_ceshiItems)
         connect(item, &QAction::triggered, this, guardItem(&Tfrm_Main::N14Click, item));

@@ -28,7 +28,7 @@ void Tfrm_Main::ClearWorkArea()
     pnl_info->hide();
     pro_word->hide();
     pnl_wordinfo->hide();
-    m_movieHost->tim_word1.stop();
+    m_movieHost->stopBrowsing();
     tim_tx.stop();
     tim_left.stop();
     closeEmbeddedWindows();
@@ -40,7 +40,8 @@ void Tfrm_Main::showStartPanel()
     pnlrszc->hide();
     pnl_info->show();
     pnl_info->raise();
-    if (QButtonGroup* group = TB_kwxx->group()) {
+    QToolButton* lessonStudy = toolButton(Opening::LessonStudy);
+    if (QButtonGroup* group = lessonStudy != nullptr ? lessonStudy->group() : nullptr) {
         group->setExclusive(false);
         for (QAbstractButton* toggle : group->buttons())
             toggle->setChecked(false);
@@ -85,21 +86,24 @@ QWidget* Tfrm_Main::EmbedWindow(Activity activity)
 {
     try {
         QWidget* window = m_catalog.create(activity, m_state, pnl_rszc);
-        if (window == nullptr)
-            return nullptr;
-        if (window->parentWidget() != pnl_rszc)
-            window->setParent(pnl_rszc, Qt::Widget);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setGeometry(pnl_rszc->rect());
-        window->show();
-        window->raise();
-        m_embedded.append(window);
-        return window;
+        return window == nullptr ? nullptr : embed(window);
     } catch (...) {
         // The working area then shows whatever was left visible.
         LogIgnoredException("placing a window in the working area");
         return nullptr;
     }
+}
+
+QWidget* Tfrm_Main::embed(QWidget* window)
+{
+    if (window->parentWidget() != pnl_rszc)
+        window->setParent(pnl_rszc, Qt::Widget);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setGeometry(pnl_rszc->rect());
+    window->show();
+    window->raise();
+    m_embedded.append(window);
+    return window;
 }
 
 void Tfrm_Main::placeLessonStudy()
@@ -164,17 +168,29 @@ void Tfrm_Main::UnparkMainWindow()
     }
 }
 
-bool Tfrm_Main::ConfirmLeaveDictation()
+bool Tfrm_Main::dictationRunning() const
 {
     // A paused dictation runs on as much as one whose timer ticks.
     const bool running = tim_tx.isActive() || (m_dictation != nullptr && m_dictation->isPaused());
-    if (!running || !TB_listenAndWrite->isChecked())
+    const QToolButton* button = toolButton(Opening::Dictation);
+    // A click on a pressed row moves the check to it before its handler asks; the dictation's panel
+    // is still in view then.
+    return running && ((button != nullptr && button->isChecked()) || !pnl_wnnx->isHidden());
+}
+
+bool Tfrm_Main::ConfirmLeaveDictation()
+{
+    if (!dictationRunning())
         return true;
     const bool leave = m_state.prompt().question(
         u"当前正在进行单词听写，你确定不进行单词听写了吗？\r\r\r点击“是”后，将结束单词听写，进入您选所的训练内容！"_s,
         u"确定不进行单词听写了吗？"_s);
-    if (!leave)
+    if (!leave) {
+        // The dictation stays the pressed activity (a pressed row's click took the check).
+        if (QToolButton* button = toolButton(Opening::Dictation))
+            button->setChecked(true);
         return false;
+    }
     tim_tx.stop();
     TB_listenAndWriteClick();
     return true;

@@ -20,6 +20,8 @@ if(LUMORO_FUZZ)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+include(LumoroLayers)
+
 # Warnings are errors in our code; Qt and other imported headers are system headers and stay quiet.
 function(lumoro_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-error=deprecated-declarations)
@@ -57,6 +59,7 @@ function(lumoro_add_library name)
     target_include_directories(${name} PUBLIC ${root})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     lumoro_target_defaults(${name})
+    lumoro_area_target(${name})
 endfunction()
 
 # lumoro_add_tests(name [GUI] SOURCES ... LIBS ...): one GoogleTest executable registered with CTest.

@@ -5,6 +5,7 @@
 #include "services/error_report.h"
 #include "services/program_state.h"
 #include "services/prompt.h"
+#include "widgets/effect_sounds.h"
 #include "widgets/new_word_adding.h"
 #include "widgets/typed_answer.h"
 
@@ -23,7 +24,6 @@ namespace lumoro {
 namespace {
 
 constexpr int kMoveOnMilliseconds = 1800;
-constexpr int kRightSounds = 6; // right_0 .. right_5
 constexpr int kWrongSounds = 8; // wrong_0 .. wrong_7
 
 const QString kTitle = u"轻松背单词说明！"_s;
@@ -114,9 +114,7 @@ void Tfrm_qsbdc::sayWord(const QString& text)
 
 void Tfrm_qsbdc::playEffect(AudioChannel& channel, const QString& file)
 {
-    IgnoreFailure("playing an effect of easy memorising", [this, &channel, &file] {
-        PlaySoundFile(m_state.audio(), channel, m_state.dataPath(u"sndsoft/"_s + file));
-    });
+    PlayEffect(m_state, channel, file, "playing an effect of easy memorising");
 }
 
 void Tfrm_qsbdc::txtwordKeyUp(int key)
@@ -135,8 +133,7 @@ void Tfrm_qsbdc::txtwordKeyUp(int key)
             m_wordChannel, u"wrong_"_s + QString::number(m_state.random().bounded(kWrongSounds)) + u".mp3"_s);
         return;
     }
-    playEffect(
-        m_wordChannel, u"right_"_s + QString::number(m_state.random().bounded(kRightSounds)) + u".mp3"_s);
+    playEffect(m_wordChannel, DrawCheer(m_state.random()));
     timanswer.start();
 }
 

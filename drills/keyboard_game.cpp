@@ -4,6 +4,7 @@
 #include "services/error_report.h"
 #include "services/program_state.h"
 #include "services/prompt.h"
+#include "widgets/effect_sounds.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -110,8 +111,7 @@ void TfrmABCKeyboard::UpdateGameStatus()
 
 void TfrmABCKeyboard::playEffect(const QString& file)
 {
-    IgnoreFailure("playing a sound of the keyboard game",
-        [this, &file] { PlaySoundFile(m_state.audio(), m_sound, m_state.dataPath(u"sndsoft/"_s + file)); });
+    PlayEffect(m_state, m_sound, file, "playing a sound of the keyboard game");
 }
 
 void TfrmABCKeyboard::Timer1Timer()

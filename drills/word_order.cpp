@@ -2,11 +2,13 @@
 // sentences answered wrongly.
 #include "drills/word_order.h"
 
+#include "content/content_paths.h"
 #include "drills/word_order_rules.h"
 #include "services/error_report.h"
 #include "services/program_state.h"
 #include "services/prompt.h"
 #include "widgets/activity_style.h"
+#include "widgets/effect_sounds.h"
 #include "widgets/typed_answer.h"
 
 #include <QLabel>
@@ -30,6 +32,8 @@ QWidget* OpenWordOrder(ProgramState& state, QWidget* workArea)
 {
     if (workArea == nullptr)
         return nullptr;
+    ReadOrderSentences(
+        ResolveContentPath(state.lesson.LessonTimingStem + u".lrc"_s), state.random(), state.orderSentences);
     return new Tfrm_lccj(state, workArea);
 }
 
@@ -255,9 +259,7 @@ void Tfrm_lccj::showKey(const QString& text)
 
 void Tfrm_lccj::playEffect(const QString& file)
 {
-    IgnoreFailure("playing an effect of the word-order game", [this, &file] {
-        PlaySoundFile(m_state.audio(), m_state.CurrentSound, m_state.dataPath(u"sndsoft/"_s + file));
-    });
+    PlayEffect(m_state, m_state.CurrentSound, file, "playing an effect of the word-order game");
 }
 
 void Tfrm_lccj::tell(const QString& text, const QString& title)

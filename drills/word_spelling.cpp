@@ -6,6 +6,7 @@
 #include "services/pause.h"
 #include "services/prompt.h"
 #include "widgets/activity_style.h"
+#include "widgets/effect_sounds.h"
 #include "widgets/new_word_adding.h"
 #include "widgets/typed_answer.h"
 
@@ -23,7 +24,6 @@ namespace {
 constexpr int kRightPause = 1500;
 // Wrong attempts on one word until it goes into the new-word book.
 constexpr int kAttemptsToMark = 4;
-constexpr int kRightSounds = 6;
 
 } // namespace
 
@@ -63,9 +63,7 @@ void Tfrm_WordPinXie::FormClose()
 
 void Tfrm_WordPinXie::playEffect(const QString& file)
 {
-    IgnoreFailure("playing an effect of the spelling drill", [this, &file] {
-        PlaySoundFile(m_state.audio(), m_state.CurrentSound, m_state.dataPath(u"sndsoft/"_s + file));
-    });
+    PlayEffect(m_state, m_state.CurrentSound, file, "playing an effect of the spelling drill");
 }
 
 void Tfrm_WordPinXie::playCurrentWord()
@@ -132,7 +130,7 @@ void Tfrm_WordPinXie::rightAnswer(Judge judge)
 {
     m_progress.countAnswer(m_run.wordFile(), m_run.current().nodeIndex, true);
     page->showRight();
-    playEffect(u"right_"_s + QString::number(m_state.random().bounded(kRightSounds)) + u".mp3"_s);
+    playEffect(DrawCheer(m_state.random()));
     if (!m_run.isLast()) {
         if (judge != Judge::Enter && !PauseKeepsAlive(m_state.pause(), this, kRightPause))
             return;

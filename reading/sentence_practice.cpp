@@ -10,6 +10,7 @@
 #include "services/prompt.h"
 #include "widgets/activity_style.h"
 #include "widgets/choice_options.h"
+#include "widgets/effect_sounds.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kRightPause = 2000;
 constexpr int kWrongPause = 4000;
-constexpr int kRightSounds = 6;
 
 } // namespace
 
@@ -201,7 +201,7 @@ void Tfrm_jzlx::Answer(int option)
         placeJudgement(imgright, option);
         holdOptions(true);
         Timer1.start(kRightPause);
-        playEffect(u"right_"_s + QString::number(m_state.random().bounded(kRightSounds)) + u".mp3"_s);
+        playEffect(DrawCheer(m_state.random()));
         return;
     }
     placeJudgement(imgwrong, option);
@@ -300,9 +300,7 @@ void Tfrm_jzlx::playSentence(int index)
 
 void Tfrm_jzlx::playEffect(const QString& file)
 {
-    IgnoreFailure("playing an effect of the sentence practice", [this, &file] {
-        PlaySoundFile(m_state.audio(), m_state.CurrentSound, m_state.dataPath(u"sndsoft/"_s + file));
-    });
+    PlayEffect(m_state, m_state.CurrentSound, file, "playing an effect of the sentence practice");
 }
 
 } // namespace lumoro

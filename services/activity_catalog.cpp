@@ -1,8 +1,41 @@
 #include "services/activity_catalog.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace lumoro {
+
+void ActivityCatalog::addToolBarActivity(ToolBarActivity row)
+{
+    for (ToolBarActivity& existing : m_toolBar) {
+        if (existing.id == row.id) {
+            existing = std::move(row);
+            return;
+        }
+    }
+    const auto after = std::ranges::find_if(
+        m_toolBar, [&row](const ToolBarActivity& existing) { return existing.group > row.group; });
+    m_toolBar.insert(after, std::move(row));
+}
+
+const ToolBarActivity* ActivityCatalog::toolBarActivity(const QString& id) const
+{
+    for (const ToolBarActivity& row : m_toolBar) {
+        if (row.id == id)
+            return &row;
+    }
+    return nullptr;
+}
+
+bool ActivityCatalog::available(const ToolBarActivity& row) const
+{
+    if (row.opening == Opening::Dictation)
+        return hasDictation() && std::ranges::all_of(row.needs, [this](Activity a) { return has(a); });
+    if (row.factory)
+        return true;
+    return row.needs.isEmpty() || std::ranges::any_of(row.needs, [this](Activity a) { return has(a); });
+}
 
 QString ActivityName(Activity activity)
 {

@@ -1,12 +1,16 @@
 #pragma once
-// The activity windows the main window can open, each behind a factory. An activity without a
-// factory does not exist in this build: the main window leaves its button or menu item out of its
-// table of handlers (disabled, with a tooltip), so the pupil never meets a broken or empty window.
-// The program registers every window it has in one place (activity_registry.cpp); tests register
-// stand-ins.
+// The activity windows the main window can open, each behind a factory, and the table of the
+// tool-bar activities (one row each). The program fills both in one place (app/activity_table.cpp);
+// tests register stand-ins.
+//
+// An activity whose window has no registration in this build (its area was left out) keeps its
+// button or menu item, enabled: a click tells the pupil that it is still being made and changes
+// nothing else (the running activity stays pressed and in view); its tooltip says the same.
 
 #include "services/dictation_site.h"
 
+#include <QIcon>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -60,6 +64,52 @@ using ActivityFactory
 // Dictation fills the main window's own panel rather than a window (dictation_site.h).
 using DictationFactory = std::function<std::unique_ptr<Dictation>(ProgramState& state, DictationSite& site)>;
 
+// How a tool-bar activity opens.
+enum class Opening {
+    LessonStudy, // the lesson menu movie (editions with point-reading), otherwise lesson study itself
+    WordMenuMovie, // the menu movie `movie` of Data/systxt/, for a lesson that has words
+    Dictation, // the dictation, in the working area's own panel
+    WorkArea, // a new window of the activity, placed in the working area
+    RunWindow, // the long-lived window of the activity, shown over the main window
+    Training, // the volume menu `menu`; the training itself for a single-volume edition
+    Menu, // nothing but its menu `menu`, which drops down at once
+    Exit, // ends the program
+};
+
+// One activity of the tool bar. The bar, the click handlers, the icons, the tooltips, what a new
+// lesson or edition does and the table-driven pupil-path tests are all made from these rows.
+struct ToolBarActivity
+{
+    QString id {}; // the button's objectName: the handle of tests and tools
+    QString caption {}; // as shown under the icon, padding spaces included
+    QIcon (*icon)() = nullptr;
+    int group = 0; // the bar's groups from left to right, a separator between two
+    Opening opening = Opening::WorkArea;
+    QString hint {}; // the button's Hint
+    QString movie {}; // WordMenuMovie: the file of Data/systxt/
+    QString menu {}; // Menu, Training: the objectName of the main window's menu it drops down
+    // The registrations it opens; available when any one is registered (or when it needs none).
+    // WorkArea and RunWindow open the first.
+    QList<Activity> needs {};
+    // WorkArea: a window of its own rather than a registration (an activity only the tool bar
+    // opens). Its presence makes the row available.
+    ActivityFactory factory {};
+    // The pupil-facing name in the "still being made" notice; the trimmed caption when empty.
+    QString name {};
+    bool pressed = false; // stays pressed while it runs (one of a radio group)
+    bool asksLeaving = false; // opening it asks before a running dictation is given up
+    bool restartsWithLesson = false; // while pressed, runs again for each newly selected lesson
+    bool opensWithEdition = false; // what a newly loaded edition starts with (else the start text)
+    int parkOffset = 0; // RunWindow: the main window steps aside while it is shown (0: it stays)
+    // What the pupil sees once it opened: the objectName of a visible window, panel or menu, or
+    // the movie file shown in the movie panel. The table-driven pupil paths look for it.
+    QString shows {};
+    // The pupil-path test suite that drives the activity further.
+    QString pupilPaths {};
+
+    QString pupilName() const { return name.isEmpty() ? caption.trimmed() : name; }
+};
+
 class ActivityCatalog
 {
 public:
@@ -82,9 +132,18 @@ public:
         return m_dictation ? m_dictation(state, site) : nullptr;
     }
 
+    // The tool bar, in its order from left to right: a new row goes last in its group, and a row
+    // whose id is already there replaces it.
+    void addToolBarActivity(ToolBarActivity row);
+    const QList<ToolBarActivity>& toolBar() const { return m_toolBar; }
+    const ToolBarActivity* toolBarActivity(const QString& id) const;
+    // Whether the row can open in this build (see the top of this file for when it cannot).
+    bool available(const ToolBarActivity& row) const;
+
 private:
     std::map<Activity, ActivityFactory> m_factories;
     DictationFactory m_dictation;
+    QList<ToolBarActivity> m_toolBar;
 };
 
 // The pupil-facing name of an activity (for the tooltip of a disabled button).

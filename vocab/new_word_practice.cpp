@@ -9,6 +9,7 @@
 #include "vocab/new_word_book_window.h"
 #include "widgets/activity_style.h"
 #include "widgets/choice_draw.h"
+#include "widgets/effect_sounds.h"
 #include "widgets/typed_answer.h"
 
 #include <QButtonGroup>
@@ -159,10 +160,8 @@ void Tfrm_shengci_Practice::playWord(const QString& text)
 
 void Tfrm_shengci_Practice::playEffect(const char* file)
 {
-    IgnoreFailure("playing an effect of the new-word practice", [this, file] {
-        PlaySoundFile(
-            m_state.audio(), m_state.CurrentSound, m_state.dataPath(u"sndsoft/"_s + QLatin1StringView(file)));
-    });
+    PlayEffect(
+        m_state, m_state.CurrentSound, QLatin1StringView(file), "playing an effect of the new-word practice");
 }
 
 // --- Choice page ------------------------------------------------------------------------------

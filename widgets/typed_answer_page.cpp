@@ -4,6 +4,7 @@
 #include "services/program_state.h"
 #include "widgets/activity_style.h"
 #include "widgets/answer_keys.h"
+#include "widgets/guarded_handler.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -101,7 +102,7 @@ void TypedAnswerPage::connectTimers()
     noticeTimer.setSingleShot(true);
     Prompt& prompt = m_state.prompt();
     const auto guard = [&prompt, this](void (TypedAnswerPage::*handler)()) {
-        return [&prompt, this, handler] { Guarded(prompt, [this, handler] { (this->*handler)(); }); };
+        return GuardedHandler(prompt, this, handler);
     };
     connect(&ruleTimer, &QTimer::timeout, this, guard(&TypedAnswerPage::ruleTimerTimer));
     connect(&emptyTimer, &QTimer::timeout, this, guard(&TypedAnswerPage::emptyNoticeTimer));

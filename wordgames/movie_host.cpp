@@ -6,6 +6,7 @@
 #include "services/error_report.h"
 #include "services/program_state.h"
 #include "services/prompt.h"
+#include "widgets/effect_sounds.h"
 #include "wordgames/movie_host_site.h"
 
 #include <functional>
@@ -149,7 +150,7 @@ void MovieHost::answeredRight(const QString& game)
     } else if (game == u"buquanword"_s) {
         tim_buquanword.start();
     } else if (game == u"tingyinlianxi"_s) {
-        playEffect(u"right_"_s + QString::number(m_state.random().bounded(6)) + u".mp3"_s);
+        playEffect(DrawCheer(m_state.random()));
         tim_word_lessonchoice.start();
     }
 }

@@ -59,6 +59,8 @@ public:
 
     // Stops every round timer (another activity takes the working area).
     void stopRounds();
+    // Stops only the browsing (the working area is cleared, or the main window hides).
+    void stopBrowsing() { tim_word1.stop(); }
 
     // Each round timer fires once: its round starts by stopping it, an answer starts it again.
     // `tim_word1` steps the browsing; its interval is set anew at every step.

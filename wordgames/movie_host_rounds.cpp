@@ -5,6 +5,7 @@
 #include "services/error_report.h"
 #include "services/program_state.h"
 #include "services/prompt.h"
+#include "widgets/effect_sounds.h"
 #include "wordgames/movie_host.h"
 #include "wordgames/movie_host_site.h"
 #include "wordgames/word_games.h"
@@ -40,9 +41,7 @@ int MovieHost::currentNodeIndex() const
 
 void MovieHost::playEffect(const QString& file)
 {
-    IgnoreFailure("an effect sound of the word games", [this, &file] {
-        PlaySoundFile(m_state.audio(), m_state.CurrentSound, m_state.dataPath(u"sndsoft/"_s + file));
-    });
+    PlayEffect(m_state, m_state.CurrentSound, file, "an effect sound of the word games");
 }
 
 QString MovieHost::soundUrl(const QString& text) const

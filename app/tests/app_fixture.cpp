@@ -1,5 +1,6 @@
 #include "app/tests/app_fixture.h"
 
+#include "app/activity_table.h"
 #include "app/startup.h"
 
 #include <QCoreApplication>
@@ -46,9 +47,18 @@ Tfrm_Main& AppFixture::start(ActivityCatalog catalog)
     return *window;
 }
 
+ActivityCatalog AppFixture::WithProgramToolBar(ActivityCatalog catalog)
+{
+    if (catalog.toolBar().isEmpty()) {
+        for (ToolBarActivity& row : ProgramToolBar())
+            catalog.addToolBarActivity(std::move(row));
+    }
+    return catalog;
+}
+
 Tfrm_Main& AppFixture::launch(ActivityCatalog catalog)
 {
-    window = StartProgram(services, programFolder(), std::move(catalog));
+    window = StartProgram(services, programFolder(), WithProgramToolBar(std::move(catalog)));
     return *window;
 }
 

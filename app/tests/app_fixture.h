@@ -39,6 +39,8 @@ protected:
 
     // A catalogue of stand-ins for the given activities; every creation is logged in `created`.
     ActivityCatalog standIns(std::initializer_list<Activity> activities);
+    // The program's tool bar in front of the stand-ins, unless the catalog brings a bar of its own.
+    static ActivityCatalog WithProgramToolBar(ActivityCatalog catalog);
     // Starts the program as main() does, on the fixture folder, and lets the first frame pass
     // (the run windows are made right after it).
     Tfrm_Main& start(ActivityCatalog catalog = {});

@@ -35,7 +35,7 @@ TEST_P(EditionMenusTest, VolumeMenusFollowTheGradeStart)
     Tfrm_Main& main = start();
     main.loadjiaocai(c.code);
 
-    EXPECT_EQ(main.TB_rszc->menu() != nullptr, c.dropDown);
+    EXPECT_EQ(main.toolButton(u"TB_rszc"_s)->menu() != nullptr, c.dropDown);
     EXPECT_EQ(main.popshengci->menuAction()->isVisible(), c.dropDown);
     EXPECT_EQ(main.popshengci2->isVisible(), !c.dropDown);
     EXPECT_EQ(Hint(main.popshengci2), c.singleItemHint);

@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, StartsInOrderAndOpensTheChooserOnTheTimer)
     EXPECT_EQ(main.state().lesson.LessonTag, u"lesson101"_s);
     EXPECT_TRUE(main.state().lesson.VolumeWordFile.endsWith(u"Data/PQ/xml/hanzi1.xml"_s));
     EXPECT_EQ(main.state().words.English, QStringList({ u"hello"_s, u"ruler"_s, u"pencil"_s }));
-    EXPECT_TRUE(main.TB_kwxx->isChecked());
+    EXPECT_TRUE(main.toolButton(u"TB_kwxx"_s)->isChecked());
     EXPECT_TRUE(main.pnlrszc->isVisible());
     EXPECT_TRUE(main.flashbg->movie().endsWith(u"systxt/kwxx.dat"_s));
     EXPECT_EQ(main.flashbg->GetVariable(u"str_choicebook"_s), u"Unit 1"_s);
@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, ARunWindowNeededBeforeTheFirstFrameMakesThemAllInOrder)
     Tfrm_Main& main = launch(standIns({ Activity::WordTable, Activity::WordSpelling }));
     ASSERT_TRUE(createdOrder.isEmpty());
 
-    main.ToolButton5Click();
+    main.toolButton(u"ToolButton5"_s)->click();
     EXPECT_EQ(createdOrder, QList<Activity>({ Activity::WordSpelling, Activity::WordTable }));
     ASSERT_NE(lastCreated(Activity::WordTable), nullptr);
     EXPECT_TRUE(lastCreated(Activity::WordTable)->isVisible());
@@ -124,29 +124,36 @@ PromptRequest ComingSoonNotice(const QString& name)
         PromptIcon::Information };
 }
 
+// An activity whose window is not in the build keeps its button, enabled; a click only says that
+// it is still being made. Every row of the program's tool bar, with no window but the word table.
 TEST_F(MainWindowTest, ActivitiesNotBuiltYetSaySoWhenClicked)
 {
     Tfrm_Main& main = start(standIns({ Activity::WordTable }));
-    const struct
-    {
-        QToolButton* button;
-        QString name;
-    } buttons[] = { { main.TB_listenAndWrite, u"单词听写"_s }, { main.TB_jzlx, u"句子练习"_s },
-        { main.TB_lccj, u"连词成句"_s }, { main.tb_sentence, u"轻松背单词"_s },
-        { main.TB_rszc, u"综合训练"_s } };
-    for (const auto& [button, name] : buttons) {
-        SCOPED_TRACE(name.toStdString());
+    int notBuilt = 0;
+    for (const ToolBarActivity& row : main.catalog().toolBar()) {
+        SCOPED_TRACE(row.id.toStdString());
+        QToolButton* button = main.toolButton(row.id);
+        ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->isEnabled());
-        EXPECT_EQ(button->toolTip(), ComingSoonNotice(name).text);
+        if (main.available(row)) {
+            EXPECT_EQ(button->toolTip(), row.caption.trimmed());
+            continue;
+        }
+        ++notBuilt;
+        EXPECT_EQ(button->toolTip(), ComingSoonNotice(row.pupilName()).text);
+        if (row.opening == Opening::Menu)
+            continue; // its menu's items say it (below)
         prompt.clear();
         QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(prompt.shown(), QList<PromptRequest> { ComingSoonNotice(name) });
+        EXPECT_EQ(prompt.shown(), QList<PromptRequest> { ComingSoonNotice(row.pupilName()) });
         // Nothing else happens: the running activity stays pressed and in view.
         EXPECT_FALSE(button->isChecked());
-        EXPECT_TRUE(main.TB_kwxx->isChecked());
+        EXPECT_TRUE(main.toolButton(u"TB_kwxx"_s)->isChecked());
         EXPECT_TRUE(main.pnlrszc->isVisible());
         EXPECT_FALSE(main.pop_ceshi->isVisible());
     }
+    // 单词听写, 句子练习, 连词成句, 轻松背单词, 综合训练, 专项练习
+    EXPECT_EQ(notBuilt, 6);
 
     const struct
     {
@@ -167,7 +174,7 @@ TEST_F(MainWindowTest, ActivitiesNotBuiltYetSaySoWhenClicked)
 
     // A built one opens without a word.
     prompt.clear();
-    QTest::mouseClick(main.ToolButton5, Qt::LeftButton);
+    QTest::mouseClick(main.toolButton(u"ToolButton5"_s), Qt::LeftButton);
     EXPECT_TRUE(prompt.shown().isEmpty());
     EXPECT_TRUE(lastCreated(Activity::WordTable)->isVisible());
 }
@@ -206,7 +213,7 @@ TEST_P(ChooserTest, StartLoadsTheChosenEdition)
     // The tree was rebuilt and its first lesson selected again.
     EXPECT_EQ(main.tv_mulu->currentItem(), item({ 0, 0, 0 }));
     EXPECT_EQ(main.sb_panels[2]->text(), u"正在学习：三年级上册→【Lesson 1】"_s);
-    EXPECT_TRUE(main.TB_kwxx->isChecked());
+    EXPECT_TRUE(main.toolButton(u"TB_kwxx"_s)->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ChooserTest,
@@ -229,8 +236,8 @@ TEST_F(MainWindowTest, AnEditionWithoutTheLessonMenuLeavesNoMovieOfThePreviousOn
         ASSERT_EQ(main.state().settingsCode, u"SLQ"_s);
         EXPECT_FALSE(main.pnlrszc->isVisible());
         EXPECT_TRUE(prompt.shown().isEmpty());
-        EXPECT_TRUE(main.TB_kwxx->isEnabled());
-        EXPECT_EQ(main.TB_kwxx->isChecked(), lessonStudyBuilt);
+        EXPECT_TRUE(main.toolButton(u"TB_kwxx"_s)->isEnabled());
+        EXPECT_EQ(main.toolButton(u"TB_kwxx"_s)->isChecked(), lessonStudyBuilt);
         QWidget* lesson = lessonStudyBuilt ? main.runWindow(Activity::LessonStudy) : nullptr;
         if (lessonStudyBuilt) {
             ASSERT_NE(lesson, nullptr);
@@ -239,9 +246,9 @@ TEST_F(MainWindowTest, AnEditionWithoutTheLessonMenuLeavesNoMovieOfThePreviousOn
             continue;
         }
         EXPECT_TRUE(main.pnl_info->isVisible());
-        QTest::mouseClick(main.TB_kwxx, Qt::LeftButton);
+        QTest::mouseClick(main.toolButton(u"TB_kwxx"_s), Qt::LeftButton);
         EXPECT_EQ(prompt.shown(), QList<PromptRequest> { ComingSoonNotice(u"课文学习"_s) });
-        EXPECT_FALSE(main.TB_kwxx->isChecked());
+        EXPECT_FALSE(main.toolButton(u"TB_kwxx"_s)->isChecked());
         // Another lesson restarts nothing that is not there.
         main.tv_mulu->setCurrentItem(item({ 0, 0, 1 }));
         EXPECT_FALSE(main.pnlrszc->isVisible());
@@ -265,7 +272,7 @@ TEST_F(MainWindowTest, TheChooserHasNoWayOutButStart)
 TEST_F(MainWindowTest, SelectingALessonSetsTheContextAndRestartsThePressedActivity)
 {
     Tfrm_Main& main = start();
-    main.tb_word_practice->click();
+    main.toolButton(u"tb_word_practice"_s)->click();
     ASSERT_TRUE(main.flashbg->movie().endsWith(u"systxt/sysdclx.dat"_s));
     main.flashbg->SetVariable(u"str_choicebook"_s, u"stale"_s);
 
@@ -289,7 +296,8 @@ TEST_F(MainWindowTest, WordActivitiesOnALessonWithoutWordsShowTheNoWordsPanel)
     main.tv_mulu->setCurrentItem(item({ 0, 1, 0 }));
     ASSERT_TRUE(main.state().words.isEmpty());
 
-    for (QToolButton* button : { main.tb_wordStudy, main.tb_word_practice }) {
+    for (QToolButton* button :
+        { main.toolButton(u"tb_wordStudy"_s), main.toolButton(u"tb_word_practice"_s) }) {
         prompt.clear();
         main.ShowMoviePanel();
         QWidget* embedded = main.EmbedWindow(Activity::WordStudy);
@@ -319,12 +327,12 @@ TEST_F(MainWindowTest, AnsweringNoToTheDictationQuestionOpensNothing)
     ASSERT_NE(table, nullptr);
     const QPoint home = main.pos();
     // A dictation under way (its window is not in this build: the test presses its button).
-    main.TB_listenAndWrite->setCheckable(true);
-    main.TB_listenAndWrite->setChecked(true);
+    main.toolButton(u"TB_listenAndWrite"_s)->setCheckable(true);
+    main.toolButton(u"TB_listenAndWrite"_s)->setChecked(true);
     main.tim_tx.start();
 
     prompt.answerNext(false);
-    main.ToolButton5Click();
+    main.toolButton(u"ToolButton5"_s)->click();
 
     ASSERT_EQ(prompt.shown().size(), 1);
     EXPECT_EQ(prompt.last(),
@@ -337,7 +345,7 @@ TEST_F(MainWindowTest, AnsweringNoToTheDictationQuestionOpensNothing)
     EXPECT_EQ(main.pos(), home);
 
     prompt.answerNext(true);
-    main.ToolButton5Click();
+    main.toolButton(u"ToolButton5"_s)->click();
     EXPECT_TRUE(table->isVisible());
     EXPECT_FALSE(main.tim_tx.isActive());
     EXPECT_TRUE(main.isMainWindowParked());
@@ -395,14 +403,14 @@ INSTANTIATE_TEST_SUITE_P(WindowSystems, ParkingTest,
 TEST_F(MainWindowTest, TrainingButtonOpensTheMenuOrTheSingleVolumeDirectly)
 {
     Tfrm_Main& main = start(standIns({ Activity::ComprehensiveTraining }));
-    main.TB_rszcClick();
+    main.toolButton(u"TB_rszc"_s)->click();
     EXPECT_EQ(lastCreated(Activity::ComprehensiveTraining), nullptr);
     EXPECT_TRUE(main.pop_ceshi->isVisible());
     main.pop_ceshi->close();
 
     main.loadjiaocai(u"RQ"_s);
     main.showjiaocai();
-    main.TB_rszcClick();
+    main.toolButton(u"TB_rszc"_s)->click();
     StandInWindow* training = lastCreated(Activity::ComprehensiveTraining);
     ASSERT_NE(training, nullptr);
     EXPECT_EQ(training->request.volumeOrdinal, 1);

@@ -99,7 +99,7 @@ protected:
 
     Tfrm_Main& startOn(int unit, int lesson, ActivityCatalog catalog = {})
     {
-        window = StartProgram(services, folder.path() + u"/"_s, std::move(catalog));
+        window = StartProgram(services, folder.path() + u"/"_s, WithProgramToolBar(std::move(catalog)));
         window->tv_mulu->setCurrentItem(item({ 0, unit, lesson }));
         prompt.clear();
         audio.clearLog();
@@ -579,11 +579,11 @@ TEST_F(MovieHostTest, CommandsOpenTheirWindowsOnlyWhenTheyAreBuilt)
     reading->close();
     EXPECT_EQ(main.x(), 40);
 
-    main.tb_word_practice->setChecked(true);
+    main.toolButton(u"tb_word_practice"_s)->setChecked(true);
     host().tim_word1.start();
     send(u"btnwbdd"_s);
-    EXPECT_TRUE(main.TB_kwxx->isChecked());
-    EXPECT_FALSE(main.tb_word_practice->isChecked());
+    EXPECT_TRUE(main.toolButton(u"TB_kwxx"_s)->isChecked());
+    EXPECT_FALSE(main.toolButton(u"tb_word_practice"_s)->isChecked());
     EXPECT_FALSE(main.pnlrszc->isVisible());
     EXPECT_FALSE(host().tim_word1.isActive());
     QWidget* lesson = main.runWindow(Activity::LessonStudy);

@@ -68,9 +68,12 @@ protected:
     std::array<QToolButton*, 12> toolButtons() const
     {
         Tfrm_Main& main = *window;
-        return { main.TB_kwxx, main.tb_wordStudy, main.tb_word_practice, main.TB_listenAndWrite, main.TB_jzlx,
-            main.TB_lccj, main.TB_Szb, main.ToolButton5, main.tb_sentence, main.TB_rszc, main.ToolButton1,
-            main.ToolButton2 };
+        return { main.toolButton(u"TB_kwxx"_s), main.toolButton(u"tb_wordStudy"_s),
+            main.toolButton(u"tb_word_practice"_s), main.toolButton(u"TB_listenAndWrite"_s),
+            main.toolButton(u"TB_jzlx"_s), main.toolButton(u"TB_lccj"_s), main.toolButton(u"TB_Szb"_s),
+            main.toolButton(u"ToolButton5"_s), main.toolButton(u"tb_sentence"_s),
+            main.toolButton(u"TB_rszc"_s), main.toolButton(u"ToolButton1"_s),
+            main.toolButton(u"ToolButton2"_s) };
     }
 };
 

@@ -1,7 +1,7 @@
 // The new-word windows and the spelling drill as the main window opens them, with the program's
 // own catalogue of activities: the opener contract of the practice, the book hiding the main
 // window, and the movie command that places the drill in the working area.
-#include "app/activity_registry.h"
+#include "app/activity_table.h"
 #include "app/tests/app_fixture.h"
 #include "drills/word_spelling.h"
 #include "vocab/new_word_book_window.h"

@@ -6,7 +6,7 @@
 //   xvfb-run -a -s '-screen 0 1366x768x24' build/<preset>/bin/lumoro_movie_shots <out folder>
 // Sounds are not played (a silent engine). The rounds count answers in the word files as real ones
 // do; the files are put back as they were when the pictures are taken.
-#include "app/activity_registry.h"
+#include "app/activity_table.h"
 #include "app/startup.h"
 #include "audio/fake_audio_engine.h"
 #include "content/random.h"
@@ -164,17 +164,17 @@ int main(int argc, char** argv)
         Wait(400);
         const QString suffix = u"-"_s + size.name;
 
-        main->TB_kwxx->setChecked(true);
+        main->toolButton(u"TB_kwxx"_s)->setChecked(true);
         main->TB_kwxxClick();
         shoot(u"kwxx"_s + suffix);
-        main->tb_wordStudy->setChecked(true);
+        main->toolButton(u"tb_wordStudy"_s)->setChecked(true);
         main->tb_wordStudyClick();
         shoot(u"sysdcxx"_s + suffix);
-        main->tb_word_practice->setChecked(true);
+        main->toolButton(u"tb_word_practice"_s)->setChecked(true);
         main->tb_word_practiceClick();
         shoot(u"sysdclx"_s + suffix);
 
-        main->tb_wordStudy->setChecked(true);
+        main->toolButton(u"tb_wordStudy"_s)->setChecked(true);
         main->tb_wordStudyClick();
         main->flashbgHandleFSCommand(u"study_liulan"_s, {});
         Wait(900);
@@ -191,7 +191,7 @@ int main(int argc, char** argv)
         Wait(1600);
         main->flashbgHandleFSCommand(u"btn_study_exit"_s, {});
 
-        main->tb_word_practice->setChecked(true);
+        main->toolButton(u"tb_word_practice"_s)->setChecked(true);
         main->tb_word_practiceClick();
         main->flashbgHandleFSCommand(u"study_buquanword"_s, {});
         Wait(1500); // the first fill-in round follows its timer

@@ -6,7 +6,7 @@
 // QWidgets of the size first painted, each timed from show() until painted. Prints one line per
 // opening: "<pass>\t<first painted ms>\t<bare median ms>\t<width>x<height>\t<name>"; an item
 // whose window is not built yet (the program says so) prints nothing.
-#include "app/activity_registry.h"
+#include "app/activity_table.h"
 #include "app/application.h"
 #include "app/program_services.h"
 #include "app/startup.h"
@@ -137,7 +137,7 @@ std::vector<Opener> ToolBarOpeners(lumoro::Tfrm_Main& window)
     std::vector<Opener> openers;
     for (QAction* action : window.TOBzhuanti->actions()) {
         auto* button = qobject_cast<QToolButton*>(window.TOBzhuanti->widgetForAction(action));
-        if (button == nullptr || button == window.ToolButton2 || !button->isVisible())
+        if (button == nullptr || button == window.toolButton(u"ToolButton2"_s) || !button->isVisible())
             continue;
         const QString caption = button->text().simplified();
         QMenu* menu = button->menu();

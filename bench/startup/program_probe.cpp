@@ -1,7 +1,7 @@
 // Starts the program exactly as main() does, on the program folder given as argument, and
 // prints "ready" once the main window has painted its table of contents with the first lesson
 // selected ("failed" when it is not), then ends (with --linger it stays until it is ended).
-#include "app/activity_registry.h"
+#include "app/activity_table.h"
 #include "app/application.h"
 #include "app/program_progress.h"
 #include "app/program_services.h"

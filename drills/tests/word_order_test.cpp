@@ -35,7 +35,8 @@ protected:
             state.orderSentences.chinese.append(u"中文"_s + QString::number(i));
             state.orderSentences.timeTags.append(u"[0:01.00]"_s);
         }
-        game = static_cast<Tfrm_lccj*>(OpenWordOrder(state, &area));
+        // The window itself: its opener would read the lesson's sentences from disk over these.
+        game = new Tfrm_lccj(state, &area);
         area.show();
         game->setGeometry(area.rect());
         game->show();

@@ -35,7 +35,7 @@ protected:
     void answerThenDamage()
     {
         startOnLesson(0, 0, 0);
-        pressToolButton(main().tb_word_practice);
+        pressToolButton(main().toolButton(u"tb_word_practice"_s));
         clickMovie(u"study_pinxie"_s);
         type(u"txtword"_s, u"helo"_s);
         pressEnterHeld(u"txtword"_s, 0);

@@ -6,6 +6,8 @@
 #include "widgets/word_report_list.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QLabel>
 #include <QPrinter>
@@ -14,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -62,7 +65,7 @@ protected:
     void typeLessonTwo()
     {
         startOnLesson(0, 0, 1);
-        pressToolButton(main().TB_listenAndWrite);
+        pressToolButton(main().toolButton(u"TB_listenAndWrite"_s));
         chooseInterval(u"手动"_s);
         click(u"btnonpc"_s);
         type(u"txtword"_s, u"Bag"_s);
@@ -80,7 +83,7 @@ protected:
 TEST_F(DictationPaths, TwoWordsTypedByHandAreJudgedAndTheWrongOneGoesIntoTheBook)
 {
     startOnLesson(0, 0, 1);
-    pressToolButton(main().TB_listenAndWrite);
+    pressToolButton(main().toolButton(u"TB_listenAndWrite"_s));
     ASSERT_NE(widget(u"btnonpc"_s), nullptr);
     chooseInterval(u"手动"_s);
     click(u"btnonpc"_s);
@@ -122,7 +125,7 @@ TEST_F(DictationPaths, TwoWordsTypedByHandAreJudgedAndTheWrongOneGoesIntoTheBook
 TEST_F(DictationPaths, TimedOnPaperEachTickReadsAWordAndTheLastTickEndsIt)
 {
     startOnLesson(0, 0, 1);
-    pressToolButton(main().TB_listenAndWrite);
+    pressToolButton(main().toolButton(u"TB_listenAndWrite"_s));
     click(u"btn_wnnx1"_s);
     EXPECT_EQ(main().tim_tx.interval(), 15000);
     EXPECT_EQ(widget<QLabel>(u"lbltimeleft"_s)->text(), u"15\u3000"_s);
@@ -144,7 +147,7 @@ TEST_F(DictationPaths, TimedOnPaperEachTickReadsAWordAndTheLastTickEndsIt)
 TEST_F(DictationPaths, EachIntervalOfTheListTimesTheWords)
 {
     startOnLesson(0, 0, 0);
-    pressToolButton(main().TB_listenAndWrite);
+    pressToolButton(main().toolButton(u"TB_listenAndWrite"_s));
     const QList<std::pair<QString, int>> table { { u"5秒"_s, 5000 }, { u"8秒"_s, 8000 }, { u"10秒"_s, 10000 },
         { u"15秒"_s, 15000 }, { u"20秒"_s, 20000 }, { u"30秒"_s, 30000 }, { u"60秒"_s, 60000 },
         { u"手动"_s, 0 } };
@@ -159,7 +162,7 @@ TEST_F(DictationPaths, EachIntervalOfTheListTimesTheWords)
         EXPECT_EQ(widget<QLabel>(u"lbltimeleft"_s)->text(),
             milliseconds != 0 ? QString::number(milliseconds / 1000) + u"\u3000"_s : QString());
         // The tool button again: the dictation starts afresh on the choice screen.
-        pressToolButton(main().TB_listenAndWrite);
+        pressToolButton(main().toolButton(u"TB_listenAndWrite"_s));
         EXPECT_FALSE(main().tim_tx.isActive());
     }
 }
@@ -181,7 +184,7 @@ TEST_F(DictationPaths, TheListMarksItsOwnVolumeAfterALessonOfAnotherIsChosen)
 {
     typeLessonTwo();
     ASSERT_NE(wordList(), nullptr);
-    pressToolButton(main().tb_wordStudy);
+    pressToolButton(main().toolButton(u"tb_wordStudy"_s));
     clickLesson(1, 0, 0);
     const QByteArray otherVolume = fileBytes(2);
     ASSERT_NE(wordList(), nullptr); // the list stays open over the main window
@@ -204,7 +207,7 @@ TEST_F(DictationPaths, ALessonOfOneWordIsRefusedAndOneOfNoneShowsTheNoWordsPanel
 
     startOnLesson(1, 0, 0);
     prompt.clear();
-    pressToolButton(main().TB_listenAndWrite);
+    pressToolButton(main().toolButton(u"TB_listenAndWrite"_s));
     EXPECT_EQ(prompt.shown(),
         (QList<PromptRequest> {
             { PromptKind::Info, u"本单元中用于听写的单词数量少于2个！\r请选择其它单元进行相关单词的练习！"_s,
@@ -218,10 +221,76 @@ TEST_F(DictationPaths, ALessonOfOneWordIsRefusedAndOneOfNoneShowsTheNoWordsPanel
     EXPECT_EQ(widget(u"btn_wnnx1"_s), nullptr);
 }
 
+TEST_F(DictationPaths, AnotherLessonClickedDuringADictationAsksFirstAndStayingKeepsTheAnswers)
+{
+    // A timed dictation typed on the computer, one answer in.
+    startOnLesson(0, 0, 1);
+    pressToolButton(main().toolButton(u"TB_listenAndWrite"_s));
+    click(u"btnonpc"_s);
+    type(u"txtword"_s, u"Bag"_s);
+    pressEnterHeld(u"txtword"_s, 0);
+    auto* dictation = dynamic_cast<DictationPanel*>(main().dictation());
+    ASSERT_NE(dictation, nullptr);
+    ASSERT_EQ(dictation->TypedAnswers(), QStringList { u"Bag"_s });
+    ASSERT_TRUE(main().tim_tx.isActive());
+
+    QTreeWidget* tree = main().tv_mulu;
+    QTreeWidgetItem* lessonTwo = tree->currentItem();
+    QTreeWidgetItem* lessonOne = lessonTwo->parent()->child(0);
+    const auto clickLessonOne = [&] {
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(lessonOne).center());
+        settle();
+    };
+    prompt.clear();
+    prompt.answerNext(false);
+    clickLessonOne();
+    ASSERT_EQ(prompt.shown().size(), 1);
+    EXPECT_EQ(prompt.last().title, u"确定不进行单词听写了吗？"_s);
+    EXPECT_EQ(tree->currentItem(), lessonTwo);
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*> { lessonTwo });
+    EXPECT_EQ(main().state().lesson.LessonDisplayName, kLesson2);
+    EXPECT_TRUE(main().tim_tx.isActive());
+    EXPECT_EQ(dictation->TypedAnswers(), QStringList { u"Bag"_s });
+    EXPECT_EQ(stateLine(), status(2, 2));
+
+    prompt.answerNext(true);
+    clickLessonOne();
+    EXPECT_EQ(tree->currentItem(), lessonOne);
+    EXPECT_FALSE(main().tim_tx.isActive());
+    EXPECT_TRUE(dictation->TypedAnswers().isEmpty());
+    EXPECT_NE(widget(u"btnonpc"_s), nullptr) << "the new lesson's dictation waits to be started";
+}
+
+TEST_F(DictationPaths, AScreenReadersPressOrToggleOfTheButtonOpensTheDictation)
+{
+    startOnLesson(0, 0, 0);
+    QToolButton* button = main().toolButton(u"TB_listenAndWrite"_s);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"单词听写"_s);
+    for (const QString& action :
+        { QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction() }) {
+        SCOPED_TRACE(action.toStdString());
+        pressToolButton(main().toolButton(u"tb_wordStudy"_s));
+        ASSERT_FALSE(button->isChecked());
+        EXPECT_TRUE(accessible->actionInterface()->actionNames().contains(action));
+        accessible->actionInterface()->doAction(action);
+        settle();
+        EXPECT_TRUE(button->isChecked());
+        EXPECT_NE(widget(u"btn_wnnx1"_s), nullptr) << "the dictation's choice screen";
+        // Again: it opens afresh and never takes the button back out.
+        accessible->actionInterface()->doAction(action);
+        settle();
+        EXPECT_TRUE(button->isChecked());
+        EXPECT_NE(widget(u"btn_wnnx1"_s), nullptr);
+    }
+}
+
 TEST_F(DictationPaths, LeavingAPausedDictationAsksFirst)
 {
     startOnLesson(0, 0, 0);
-    pressToolButton(main().TB_listenAndWrite);
+    pressToolButton(main().toolButton(u"TB_listenAndWrite"_s));
     click(u"btn_wnnx1"_s);
     click(u"btnpause"_s);
     EXPECT_FALSE(main().tim_tx.isActive());
@@ -238,7 +307,7 @@ TEST_F(DictationPaths, LeavingAPausedDictationAsksFirst)
 TEST_F(DictationPaths, TheSheetOfTheChoiceScreenHoldsTheLessonsWords)
 {
     startOnLesson(0, 0, 1);
-    pressToolButton(main().TB_listenAndWrite);
+    pressToolButton(main().toolButton(u"TB_listenAndWrite"_s));
     auto* dictation = dynamic_cast<DictationPanel*>(main().dictation());
     ASSERT_NE(dictation, nullptr);
     const QString pdf = programFolder() + u"sheet.pdf"_s;

@@ -54,7 +54,7 @@ protected:
 TEST_F(EasyMemorisingPaths, AGroupFromTheToolButtonToTheWordFile)
 {
     startHere();
-    pressToolButton(main().tb_sentence);
+    pressToolButton(main().toolButton(u"tb_sentence"_s));
     ASSERT_NE(widget(u"frm_BDC_FW"_s), nullptr);
     // Six words cut into ten groups leave the first group empty: the start is refused.
     EXPECT_EQ(countLine(), u"当前所选的组数中，单词数量为：0个"_s);
@@ -87,7 +87,7 @@ TEST_F(EasyMemorisingPaths, AGroupFromTheToolButtonToTheWordFile)
     EXPECT_EQ(drill(), nullptr);
 
     // The next opening comes back with the choice of the last start.
-    pressToolButton(main().tb_sentence);
+    pressToolButton(main().toolButton(u"tb_sentence"_s));
     EXPECT_EQ(widget<QComboBox>(u"cmb_zushu"_s)->currentText(), u"分成 5 组"_s);
     EXPECT_EQ(widget<QComboBox>(u"cmb_curzu"_s)->currentText(), u"第5组"_s);
     EXPECT_TRUE(QFile::exists(programFolder() + u"config/pupil.ini"_s));

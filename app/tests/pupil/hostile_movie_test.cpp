@@ -153,7 +153,7 @@ TEST_F(HostileMovie, GetsNoFurtherThanTheDataFolder)
     EXPECT_TRUE(audio.playedFiles().isEmpty());
 
     // The program goes on.
-    pressToolButton(main().tb_wordStudy);
+    pressToolButton(main().toolButton(u"tb_wordStudy"_s));
     clickMovie(u"study_jiyi"_s);
     EXPECT_EQ(movieShown(), u"regjy.txt"_s);
 }
@@ -167,7 +167,8 @@ TEST_F(HostileMovie, ADocumentThatImportsFromTheNetworkOrStartsAWorkerPlaysTheBu
     writeDataFile(u"systxt/sysdclx.dat"_s, movieFile(u"starts_a_worker.qml"_s));
     writeDataFile(u"systxt/worker.mjs"_s, movieFile(u"worker.mjs"_s));
     startOnLesson(0, 0, 0);
-    for (QToolButton* button : { main().tb_wordStudy, main().tb_word_practice }) {
+    for (QToolButton* button :
+        { main().toolButton(u"tb_wordStudy"_s), main().toolButton(u"tb_word_practice"_s) }) {
         pressToolButton(button);
         EXPECT_TRUE(movie().playsBuiltIn()) << movieShown().toStdString();
     }

@@ -128,7 +128,7 @@ TEST_F(LessonWindowPaths, LessonStudyFromTheMenuCardShowsPartCAndPlaysItsSentenc
     EXPECT_EQ(widget<QLabel>(u"lbl_listjuyi18"_s)->text(), u"第19句。"_s);
 
     // Another activity closes lesson study: its sentence stops.
-    pressToolButton(main().TB_jzlx);
+    pressToolButton(main().toolButton(u"TB_jzlx"_s));
     EXPECT_FALSE(study->isVisible());
     EXPECT_EQ(playing(study->span()), std::make_pair(-1.0, -1.0));
 }
@@ -158,7 +158,7 @@ TEST_F(LessonWindowPaths, ALessonWithoutItsTimingFileShowsItselfEmptyWithTheMess
     for (QPushButton* button : study->btn)
         EXPECT_FALSE(button->isVisible());
 
-    pressToolButton(main().TB_jzlx);
+    pressToolButton(main().toolButton(u"TB_jzlx"_s));
     auto* practice = widget<Tfrm_jzlx>(u"frm_jzlx"_s);
     ASSERT_NE(practice, nullptr);
     EXPECT_EQ(prompt.last().kind, PromptKind::Error);
@@ -202,7 +202,7 @@ TEST_F(LessonWindowPaths, TimingFilesWithoutACoverPageOrWithATrailingBlankLineRe
     EXPECT_EQ(shownLines(*study), (QList<int> { 2 }));
 
     clickLesson(0, 0, 0);
-    pressToolButton(main().TB_jzlx);
+    pressToolButton(main().toolButton(u"TB_jzlx"_s));
     auto* practice = widget<Tfrm_jzlx>(u"frm_jzlx"_s);
     ASSERT_NE(practice, nullptr);
     EXPECT_EQ(practice->PoolSize(), 6);
@@ -280,7 +280,7 @@ TEST_F(LessonWindowPaths, SentencePracticeAsksTheLinesThatLastLongEnoughWithOneC
             Timed(2.5, u"This is my book.＠这是我的书。"_s),
             Timed(4.5, u"Open your book, please.＠请打开你的书。"_s), Timed(6.5) });
     start();
-    pressToolButton(main().TB_jzlx);
+    pressToolButton(main().toolButton(u"TB_jzlx"_s));
     auto* practice = widget<Tfrm_jzlx>(u"frm_jzlx"_s);
     ASSERT_NE(practice, nullptr);
     QStringList asked = practice->pool().english;
@@ -317,7 +317,7 @@ TEST_F(LessonWindowPaths, SentencePracticeAsksTheLinesThatLastLongEnoughWithOneC
     EXPECT_EQ(prompt.last().title, u"是否重新开始句子练习？"_s);
     EXPECT_EQ(widget<Tfrm_jzlx>(u"frm_jzlx"_s), nullptr); // "否" closed it
 
-    pressToolButton(main().TB_jzlx);
+    pressToolButton(main().toolButton(u"TB_jzlx"_s));
     clickLesson(0, 0, 1);
     practice = widget<Tfrm_jzlx>(u"frm_jzlx"_s);
     ASSERT_NE(practice, nullptr);
@@ -351,7 +351,7 @@ TEST_F(LessonWindowPaths, FillInQuestionsFindTheWordWhereItStandsAloneAndTheFeed
             Timed(5.5, u"Pencils, pencils, where is my pencil?＠铅笔，铅笔，我的铅笔在哪儿？"_s),
             Timed(8.0) });
     start();
-    pressToolButton(main().TB_jzlx);
+    pressToolButton(main().toolButton(u"TB_jzlx"_s));
     auto* practice = widget<Tfrm_jzlx>(u"frm_jzlx"_s);
     ASSERT_NE(practice, nullptr);
     ASSERT_EQ(practice->PoolSize(), 3);
@@ -404,7 +404,7 @@ TEST_F(LessonWindowPaths, WithNoQuestionChoosingAModeAgainStartsIt)
             Timed(2.5, u"This is my book.＠这是我的书。"_s),
             Timed(4.5, u"Open your book, please.＠请打开你的书。"_s), Timed(6.5) });
     startOnLesson(0, 0, 1);
-    pressToolButton(main().TB_jzlx);
+    pressToolButton(main().toolButton(u"TB_jzlx"_s));
     auto* practice = widget<Tfrm_jzlx>(u"frm_jzlx"_s);
     ASSERT_NE(practice, nullptr);
     const QString tooFew = u"三年级上册→【Lesson 2】，可以练习的句子太少，还不能出题噢！ "_s;
@@ -460,7 +460,7 @@ TEST_F(WordOrderPaths, WrongOrderIsRedoneUntilRightAndRepeatedWordsGoEitherWay)
             Timed(2.5, u"I like red and I like blue.＠我喜欢红色，也喜欢蓝色。"_s),
             Timed(4.5, u"This is my pencil.＠这是我的铅笔。"_s), Timed(6.5) });
     start();
-    pressToolButton(main().TB_lccj);
+    pressToolButton(main().toolButton(u"TB_lccj"_s));
     ASSERT_NE(game(), nullptr);
     EXPECT_EQ(game()->total(), 3);
     for (int question = 1; question <= 3; ++question) {
@@ -520,7 +520,7 @@ TEST_F(WordOrderPaths, ALessonWithoutSentencesSaysSo)
     writeLesson(1, 1,
         { Timed(0, u"★Colour chant＠颜色歌谣"_s), Timed(1, u"Red and yellow＠红色和黄色"_s), Timed(3) });
     start();
-    pressToolButton(main().TB_lccj);
+    pressToolButton(main().toolButton(u"TB_lccj"_s));
     ASSERT_NE(game(), nullptr);
     EXPECT_TRUE(game()->lbl_key->isVisible());
     EXPECT_TRUE(game()->lbl_key->text().startsWith(u"三年级上册→【Lesson 1】，没有可以连词成句的句子噢！"_s));

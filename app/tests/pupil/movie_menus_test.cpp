@@ -37,16 +37,17 @@ protected:
     }
 };
 
-QToolButton* Tfrm_Main::*const kLessonMenu = &Tfrm_Main::TB_kwxx;
-QToolButton* Tfrm_Main::*const kStudyMenu = &Tfrm_Main::tb_wordStudy;
-QToolButton* Tfrm_Main::*const kPracticeMenu = &Tfrm_Main::tb_word_practice;
+// The tool-bar rows of the three menu movies.
+const QString kLessonMenu = u"TB_kwxx"_s;
+const QString kStudyMenu = u"tb_wordStudy"_s;
+const QString kPracticeMenu = u"tb_word_practice"_s;
 
 TEST_F(MovieMenuPaths, EveryCardReachesItsGameOrItsWindow)
 {
     enum class Opens { Movie, PlacedWindow, SeparateWindow };
     const struct
     {
-        QToolButton* Tfrm_Main::*button;
+        QString button;
         QString menu;
         QString card;
         QString title; // as the pupil reads it on the card
@@ -72,7 +73,7 @@ TEST_F(MovieMenuPaths, EveryCardReachesItsGameOrItsWindow)
     startOnLesson(0, 0, 0);
     for (const auto& card : cards) {
         SCOPED_TRACE(card.card.toStdString());
-        pressToolButton(main().*card.button);
+        pressToolButton(main().toolButton(card.button));
         ASSERT_EQ(movieShown(), card.menu);
         EXPECT_EQ(movieVariable(u"str_choicebook"_s), u"Unit 1"_s);
         prompt.clear();
@@ -107,7 +108,7 @@ TEST_F(MovieMenuPaths, EveryGameGoesBackToItsMenu)
 {
     const struct
     {
-        QToolButton* Tfrm_Main::*button;
+        QString button;
         QString card;
         QString game;
         QString back;
@@ -121,7 +122,7 @@ TEST_F(MovieMenuPaths, EveryGameGoesBackToItsMenu)
     startOnLesson(0, 0, 0);
     for (const auto& game : games) {
         SCOPED_TRACE(game.game.toStdString());
-        pressToolButton(main().*game.button);
+        pressToolButton(main().toolButton(game.button));
         clickMovie(game.card);
         ASSERT_EQ(movieShown(), game.game);
         clickMovie(game.back);
@@ -145,12 +146,12 @@ TEST_F(MovieMenuPaths, ABrokenMenuMovieFilePlaysTheBuiltInMenu)
         "import QtQuick\nItem { signal fsCommand(string command, string args);"
         " property string str_choicebook; Missing.Type {} }");
     startOnLesson(0, 0, 0);
-    pressToolButton(main().TB_kwxx);
+    pressToolButton(main().toolButton(u"TB_kwxx"_s));
     EXPECT_EQ(movieShown(), u"kwxx.dat"_s);
     EXPECT_TRUE(movie().playsBuiltIn());
     EXPECT_NE(movieControl(u"btnwbdd"_s), nullptr);
 
-    pressToolButton(main().tb_wordStudy);
+    pressToolButton(main().toolButton(u"tb_wordStudy"_s));
     EXPECT_EQ(movieShown(), u"sysdcxx.dat"_s);
     EXPECT_TRUE(movie().playsBuiltIn());
     clickMovie(u"study_jiyi"_s);

@@ -27,7 +27,7 @@ protected:
     void openSpellingDrill()
     {
         startOnLesson(0, 0, 0);
-        pressToolButton(main().tb_word_practice);
+        pressToolButton(main().toolButton(u"tb_word_practice"_s));
         clickMovie(u"study_pinxie"_s);
     }
     QString shown(const QString& label) const { return widget<QLabel>(label)->text(); }

@@ -1,6 +1,6 @@
 #include "app/tests/pupil/pupil_path.h"
 
-#include "app/activity_registry.h"
+#include "app/activity_table.h"
 #include "app/startup.h"
 #include "content/text_codec.h"
 #include "player/movie_player.h"
@@ -69,9 +69,14 @@ void PupilPath::writeDataFile(const QString& relative, const QByteArray& bytes) 
     file.write(bytes);
 }
 
+ActivityCatalog PupilPath::activities() const
+{
+    return ProgramActivities();
+}
+
 Tfrm_Main& PupilPath::start()
 {
-    m_window = StartProgram(m_services, programFolder(), ProgramActivities());
+    m_window = StartProgram(m_services, programFolder(), activities());
     EXPECT_FALSE(m_window->programEnded());
     // The run windows are made right after the first frame; a sanitizer build may take a while.
     const QDeadlineTimer deadline(10000);

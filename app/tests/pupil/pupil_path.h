@@ -14,7 +14,7 @@
 //   TEST_F(WordTablePaths, ...)
 //   {
 //       startOnLesson(0, 0, 0);                        // volume, unit, lesson (0-based)
-//       pressToolButton(main().tb_wordStudy);          // a real click on the tool bar
+//       pressToolButton(main().toolButton(u"tb_wordStudy"_s));          // a real click on the tool bar
 //       clickMovie(u"study_jiyi"_s);                   // a real click on the movie's card
 //       EXPECT_EQ(movieShown(), u"regjy.txt"_s);
 //       clickMovie(u"btnnorember"_s);
@@ -92,6 +92,8 @@ protected:
     void writeDataFile(const QString& relative, const QByteArray& bytes) const;
 
     // --- Starting ----------------------------------------------------------------------------
+    // What the program is started with: the program's own table (a test build may add rows).
+    virtual ActivityCatalog activities() const;
     // Starts the program as main() does and lets its first frame pass. The first lesson is
     // selected and "课文学习" pressed, as at every start.
     Tfrm_Main& start();

@@ -83,7 +83,7 @@ TEST_F(TrainingPaths, TheMenuListsEveryVolumeOnceAndTheWindowHandsItsMovieTheVal
     useCommandMovie();
     writeWordSound(u"ruler"_s);
     start();
-    pressToolButton(main().TB_rszc);
+    pressToolButton(main().toolButton(u"TB_rszc"_s));
     ASSERT_TRUE(main().pop_ceshi->isVisible());
     QStringList listed;
     for (QAction* item : main().pop_ceshi->actions()) {
@@ -176,8 +176,8 @@ TEST_F(TrainingPaths, ASingleVolumeEditionOpensItsTrainingFromTheButton)
     main().loadjiaocai(u"SLQ"_s);
     main().showjiaocai();
     settle();
-    EXPECT_EQ(main().TB_rszc->menu(), nullptr);
-    pressToolButton(main().TB_rszc);
+    EXPECT_EQ(main().toolButton(u"TB_rszc"_s)->menu(), nullptr);
+    pressToolButton(main().toolButton(u"TB_rszc"_s));
     Tfrm_zhxl* training = widget<Tfrm_zhxl>(u"frm_zhxl"_s);
     ASSERT_NE(training, nullptr);
     EXPECT_TRUE(

@@ -48,10 +48,10 @@ TEST_F(WaysOut, ReturnAndEscCloseEveryActivityWindow)
         { "symbols", u"frmyinbiao"_s, u"返回"_s, [this] { openMenuItem(main().N6); } },
         { "spelling", u"frm_WordPinXie"_s, u"返回"_s,
             [this] {
-                pressToolButton(main().tb_word_practice);
+                pressToolButton(main().toolButton(u"tb_word_practice"_s));
                 clickMovie(u"study_pinxie"_s);
             } },
-        { "word order", u"frm_lccj"_s, u"返 回"_s, [this] { pressToolButton(main().TB_lccj); } },
+        { "word order", u"frm_lccj"_s, u"返 回"_s, [this] { pressToolButton(main().toolButton(u"TB_lccj"_s)); } },
     };
     // A sentence for the word-order game in lesson 1's timing file.
     QStringList timing;

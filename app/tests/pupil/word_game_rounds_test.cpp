@@ -59,7 +59,7 @@ TEST_F(WordGameRounds, BrowsingShowsEveryWordWithItsPictureAndOffersToStartAgain
     picture.save(&buffer, "PNG");
     writeDataFile(u"picture/hello.png"_s, png);
     startOnLesson(0, 0, 0);
-    pressToolButton(main().tb_wordStudy);
+    pressToolButton(main().toolButton(u"tb_wordStudy"_s));
     clickMovie(u"study_liulan"_s);
     ASSERT_EQ(movieShown(), u"regll.txt"_s);
     EXPECT_TRUE(main().pro_word->isVisible());
@@ -94,7 +94,7 @@ TEST_F(WordGameRounds, BrowsingShowsEveryWordWithItsPictureAndOffersToStartAgain
 TEST_F(WordGameRounds, MemorisingBringsForgottenWordsBackAndMarksThemAsNewWords)
 {
     startOnLesson(0, 0, 0);
-    pressToolButton(main().tb_wordStudy);
+    pressToolButton(main().toolButton(u"tb_wordStudy"_s));
     clickMovie(u"study_jiyi"_s);
     ASSERT_EQ(movieShown(), u"regjy.txt"_s);
     EXPECT_EQ(movieVariable(u"txttotal"_s), u"4"_s);
@@ -124,7 +124,7 @@ TEST_F(WordGameRounds, MemorisingBringsForgottenWordsBackAndMarksThemAsNewWords)
 TEST_F(WordGameRounds, FillInCountsEveryAnswerAndMarksTheWordsMissed)
 {
     startOnLesson(0, 0, 0);
-    pressToolButton(main().tb_word_practice);
+    pressToolButton(main().toolButton(u"tb_word_practice"_s));
     clickMovie(u"study_buquanword"_s);
     ASSERT_EQ(movieShown(), u"regbq.txt"_s);
     for (const QString& word : { u"hello"_s, u"ruler"_s, u"pencil"_s, u"eraser"_s }) {
@@ -147,7 +147,7 @@ TEST_F(WordGameRounds, FillInCountsEveryAnswerAndMarksTheWordsMissed)
 TEST_F(WordGameRounds, ListeningCountsEveryAnswerWithoutShowingTheWordAskedFor)
 {
     startOnLesson(0, 0, 0);
-    pressToolButton(main().tb_word_practice);
+    pressToolButton(main().toolButton(u"tb_word_practice"_s));
     clickMovie(u"study_tingyin"_s);
     ASSERT_EQ(movieShown(), u"regty.txt"_s);
     // The first word at once; the others after each right answer.
@@ -182,7 +182,7 @@ TEST_F(WordGameRounds, ListeningCountsEveryAnswerWithoutShowingTheWordAskedFor)
 TEST_F(WordGameRounds, AnAnswerThatCannotBeSavedIsToldOnceAndTheGameGoesOn)
 {
     startOnLesson(0, 0, 0);
-    pressToolButton(main().tb_word_practice);
+    pressToolButton(main().toolButton(u"tb_word_practice"_s));
     clickMovie(u"study_buquanword"_s);
     fire(host().tim_buquanword);
     writeDataFile(u"PQ/xml/hanzi1.xml"_s, "<words><lesson101");
@@ -201,7 +201,7 @@ TEST_F(WordGameRounds, AnAnswerThatCannotBeSavedIsToldOnceAndTheGameGoesOn)
 TEST_F(WordGameRounds, ListeningNeedsFourWords)
 {
     startOnLesson(0, 0, 1);
-    pressToolButton(main().tb_word_practice);
+    pressToolButton(main().toolButton(u"tb_word_practice"_s));
     clickMovie(u"study_tingyin"_s);
     EXPECT_EQ(prompt.last(),
         (PromptRequest { PromptKind::Info,

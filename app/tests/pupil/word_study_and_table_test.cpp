@@ -89,13 +89,13 @@ protected:
     Tfrmwordstudy* openWordStudy(int volume, int unit, int lesson)
     {
         startOnLesson(volume, unit, lesson);
-        pressToolButton(main().tb_wordStudy);
+        pressToolButton(main().toolButton(u"tb_wordStudy"_s));
         clickMovie(u"study_xiangjie"_s);
         return widget<Tfrmwordstudy>(u"frmwordstudy"_s);
     }
     Tfrmdcb* openWordTable()
     {
-        pressToolButton(main().ToolButton5);
+        pressToolButton(main().toolButton(u"ToolButton5"_s));
         return widget<Tfrmdcb>(u"frmdcb"_s);
     }
     QString lastPlayed() const { return audio.playedFiles().value(audio.playedFiles().size() - 1); }
