@@ -22,11 +22,6 @@ using namespace Qt::StringLiterals;
 namespace lumoro {
 namespace {
 
-QString TestData(const QString& name)
-{
-    return QStringLiteral(LUMORO_TEST_DATA_DIR) + u"/"_s + name;
-}
-
 struct Command
 {
     QString command;
@@ -43,12 +38,8 @@ protected:
         player.setDataFolder(dir.path()); // the folder stands for Data/
     }
 
-    // The built-in movie of that file name (the file itself is missing from this folder).
-    void load(const QString& file)
-    {
-        ASSERT_TRUE(player.PutMovie(dir.filePath(file))) << file.toStdString();
-        ASSERT_TRUE(player.playsBuiltIn());
-    }
+    // The program's movie of that file name.
+    void load(const QString& file) { ASSERT_TRUE(player.PutMovie(file)) << file.toStdString(); }
     // Clicks the named control as the pupil would, through its own click function.
     QList<Command> click(const QString& name)
     {
@@ -452,35 +443,10 @@ TEST_F(MovieFixture, LettersAndSymbolsSayEachSoundAndItsWord)
 
 // --- The player --------------------------------------------------------------------------------
 
-TEST_F(MovieFixture, FlashFilesBrokenDocumentsAndMissingFilesPlayTheBuiltInMovieOfTheirName)
-{
-    const QByteArray broken = "import QtQuick\nItem { this is not a movie";
-    const QByteArray notAnItem = "import QtQml\nQtObject { signal fsCommand(string command, string args) }";
-    for (const QByteArray& flash :
-        { QByteArray("FWS\x09rest"), QByteArray("CWS\x0a"), QByteArray("ZWS\x0d"), broken, notAnItem }) {
-        QFile file(dir.filePath(u"sysdcxx.dat"_s));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(flash);
-        file.close();
-        ASSERT_TRUE(player.PutMovie(file.fileName()));
-        EXPECT_TRUE(player.playsBuiltIn());
-        EXPECT_EQ(player.movie(), file.fileName());
-        EXPECT_NE(player.findControl(u"study_jiyi"_s), nullptr);
-    }
-    // A movie document of the file's own plays, whatever its name ends in.
-    ASSERT_TRUE(player.PutMovie(TestData(u"frames.qml.txt"_s)));
-    EXPECT_FALSE(player.playsBuiltIn());
-    // No built-in movie of that name, or a document that does not build: an empty player.
-    EXPECT_FALSE(player.PutMovie(dir.filePath(u"zm2.dat"_s)));
-    EXPECT_EQ(player.movieRoot(), nullptr);
-    EXPECT_FALSE(player.PutMovie(TestData(u"broken.dat"_s)));
-    EXPECT_EQ(player.movieRoot(), nullptr);
-    EXPECT_EQ(player.movie(), QString());
-}
-
 TEST_F(MovieFixture, FramesAndPlaybackReachTheMoviesFunctions)
 {
-    ASSERT_TRUE(player.PutMovie(TestData(u"frames.qml.txt"_s)));
+    const ScopedMovieStandIn frames(u"frames.dat"_s, QUrl(u"qrc:/movies_test/frames.qml"_s));
+    ASSERT_TRUE(player.PutMovie(u"frames.dat"_s));
     player.GotoFrame(3);
     player.TCallFrame(u"_root"_s, 1);
     player.TCallFrame(u"other"_s, 2); // only the root timeline is a target
