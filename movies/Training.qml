@@ -225,13 +225,18 @@ Stage {
             return
         spelled = spelled.concat([tile])
     }
+    // A typed letter takes an unused tile of its own case, else one of the other case: what the
+    // pupil typed is what is judged.
     function pickLetter(letter) {
         if (!current || current.kind !== "spell")
             return
-        for (let i = 0; i < current.tiles.length; ++i) {
-            if (spelled.indexOf(i) < 0 && current.tiles[i].toLowerCase() === letter.toLowerCase()) {
-                pickTile(i)
-                return
+        for (const same of [true, false]) {
+            for (let i = 0; i < current.tiles.length; ++i) {
+                const tile = current.tiles[i]
+                if (spelled.indexOf(i) < 0 && (same ? tile === letter : tile.toLowerCase() === letter.toLowerCase())) {
+                    pickTile(i)
+                    return
+                }
             }
         }
     }
@@ -260,7 +265,7 @@ Stage {
         if (!current || answered || current.kind !== "spell")
             return
         if (spelled.length < current.tiles.length) {
-            feedback.nudge("还没有拼完哦～")
+            feedback.hint("还没有拼完哦～")
             return
         }
         judge(spellSlots.map(slot => slot.text).join("") === current.word.english)
@@ -537,6 +542,7 @@ Stage {
         // Over the question, so that the answers below stay in sight.
         Feedback {
             id: feedback
+            objectName: "feedback"
             anchors.top: kindPage.top
             anchors.left: parent.left
             anchors.right: parent.right

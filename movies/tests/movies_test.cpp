@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -386,6 +387,47 @@ TEST_F(TrainingMovie, WithoutABookItSaysSoAndWithoutTheListNoButtonSendsForIt)
     EXPECT_EQ(movie("page").toString(), u"start"_s);
     click(u"btnstart"_s);
     EXPECT_FALSE(shown(u"btncuoci_top"_s));
+}
+
+// A typed letter takes a tile of its own case first, so that what the pupil typed is what is
+// judged: "Lily" must not fill "liLy", nor "watch TV" "waTch tV". A spelling not finished yet is
+// no wrong answer.
+TEST_F(TrainingMovie, TheSpellingTypedExactlyIsRight)
+{
+    player.show();
+    // The window has the keyboard, as the pupil's window has it.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&player, &focusIn);
+    // The tiles are shuffled: a letter of the other case comes first about every other time.
+    for (int round = 0; round < 16; ++round) {
+        const QString english = round % 2 == 0 ? u"Lily"_s : u"watch TV"_s;
+        SCOPED_TRACE(english.toStdString());
+        // A book of one word asks it only to be spelled.
+        QFile book(dir.filePath(u"PQ/XML/Wbook8.xml"_s));
+        ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+        book.write("<wbook><word English=\"" + english.toUtf8() + "\" Chinese=\"x\"/></wbook>");
+        book.close();
+        start(u"Wbook8.xml"_s);
+        click(u"btnstart"_s);
+        ASSERT_EQ(movie("questionKind").toString(), u"spell"_s);
+
+        QTest::keyClicks(&player, english.left(2));
+        QTest::keyClick(&player, Qt::Key_Return);
+        QObject* feedback = player.findControl(u"feedback"_s);
+        ASSERT_NE(feedback, nullptr);
+        EXPECT_FALSE(movie("answered").toBool());
+        EXPECT_TRUE(feedback->property("neutral").toBool()); // not the wrong answer's look
+
+        QSignalSpy commands(&player, &MoviePlayer::fsCommand);
+        QTest::keyClicks(&player, english.mid(2));
+        EXPECT_EQ(movie("spelled").toList().size(), movie("questionTiles").toStringList().size());
+        QTest::keyClick(&player, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
+        EXPECT_TRUE(movie("answered").toBool());
+        EXPECT_TRUE(movie("answeredRight").toBool());
+        EXPECT_FALSE(feedback->property("neutral").toBool());
+        EXPECT_TRUE(commands.isEmpty()); // not among the wrong words
+    }
 }
 
 TEST_F(MovieFixture, LettersAndSymbolsSayEachSoundAndItsWord)
