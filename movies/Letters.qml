@@ -121,6 +121,7 @@ SoundChart {
             spacing: 14 * movie.u
             function click() { movie.show(movie.selected) }
             Text {
+                textFormat: Text.PlainText
                 id: capital
                 text: movie.current.letter
                 color: movie.tone
@@ -129,6 +130,7 @@ SoundChart {
                 font.bold: true
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.baseline: capital.baseline
                 text: movie.current.letter.toLowerCase()
                 color: Qt.darker(movie.tone, 1.25)
@@ -139,6 +141,7 @@ SoundChart {
             TapHandler { onTapped: movie.show(movie.selected) }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: "大写 " + movie.current.letter + "    小写 " + movie.current.letter.toLowerCase()
             color: Theme.softInk

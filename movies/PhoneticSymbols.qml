@@ -141,6 +141,7 @@ SoundChart {
 
     // The symbol chosen, large.
     headline: Text {
+        textFormat: Text.PlainText
         objectName: "lblsymbol"
         text: "/" + movie.current.symbol + "/"
         color: movie.tone

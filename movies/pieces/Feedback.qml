@@ -53,6 +53,7 @@ Item {
     Repeater {
         model: 10
         delegate: Text {
+            textFormat: Text.PlainText
             required property int index
             readonly property real angle: index * Math.PI * 2 / 10
             visible: feedback.good && feedback.burst > 0 && feedback.burst < 1
@@ -81,6 +82,7 @@ Item {
             border.color: "white"
             border.width: 8 * feedback.u
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: feedback.neutral ? "…" : (feedback.good ? "✓" : "✗")
                 color: "white"
@@ -89,6 +91,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: feedback.message
             color: feedback.neutral ? Theme.ink : (feedback.good ? Theme.right : Theme.wrong)

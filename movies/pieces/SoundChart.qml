@@ -86,6 +86,7 @@ Stage {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 10 * chart.u
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: chart.icon
                         font.family: Theme.emoji
@@ -102,6 +103,7 @@ Stage {
                             font.bold: true
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: chart.meaning
                             color: Theme.softInk
                             font.family: Theme.font
@@ -122,6 +124,7 @@ Stage {
                             onClicked: chart.signAsked()
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: chart.signSpeakerText
                             color: Theme.ink
@@ -140,6 +143,7 @@ Stage {
                             onClicked: chart.wordAsked()
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: "读单词"
                             color: Theme.ink

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJSValue>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -427,6 +428,46 @@ TEST_F(TrainingMovie, TheSpellingTypedExactlyIsRight)
         EXPECT_TRUE(movie("answeredRight").toBool());
         EXPECT_FALSE(feedback->property("neutral").toBool());
         EXPECT_TRUE(commands.isEmpty()); // not among the wrong words
+    }
+}
+
+// Texts come from the content: markup in them (a picture from anywhere on the disk) is shown as
+// the text it is, never obeyed.
+TEST_F(MovieFixture, MarkupInTheContentsTextsIsShownAsText)
+{
+    QTemporaryDir outside;
+    QImage picture(300, 300, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(outside.filePath(u"photo.png"_s)));
+    const QString markup = u"<img src=\"file://"_s + outside.filePath(u"photo.png"_s)
+        + u"\" width=\"2000\" height=\"2000\">"_s;
+    player.show();
+    const struct
+    {
+        const char16_t* file;
+        QStringList variables;
+    } movies[] = {
+        { u"regll.txt", { u"str_word"_s, u"str_chinese"_s } },
+        { u"regty.txt", { u"txt1"_s, u"txt2"_s, u"txt3"_s, u"txt4"_s, u"txtspeek"_s } },
+        { u"regbq.txt", { u"str_word"_s, u"txta"_s, u"str_hanzi"_s } },
+    };
+    for (const auto& movie : movies) {
+        SCOPED_TRACE(QString::fromUtf16(movie.file).toStdString());
+        load(QString::fromUtf16(movie.file));
+        for (const QString& variable : movie.variables)
+            player.SetVariable(variable, markup);
+        player.TCallFrame(u"_root"_s, 1);
+        QCoreApplication::processEvents();
+        const QList<QQuickItem*> items = player.movieRoot()->findChildren<QQuickItem*>();
+        int shown = 0;
+        for (QQuickItem* item : items) {
+            if (qstrcmp(item->metaObject()->className(), "QQuickText") != 0)
+                continue;
+            // Obeyed, the picture would stand 2000 pixels high.
+            EXPECT_LT(item->implicitHeight(), 1000) << item->property("text").toString().toStdString();
+            shown += item->property("text").toString() == markup ? 1 : 0;
+        }
+        EXPECT_GT(shown, 0); // the text is there, as text
     }
 }
 
