@@ -243,7 +243,7 @@ private:
     // True while a dictation runs (also paused) with its button pressed.
     bool dictationRunning() const;
     void placeLessonStudy();
-    // A menu movie of Data/systxt/ in the movie panel, with the selected unit's caption.
+    // A menu movie (by its file name) in the movie panel, with the selected unit's caption.
     void showMenuMovie(const QString& file);
     // The word activities' menu movies: only for a lesson with words.
     void showWordMenuMovie(const QString& file);

@@ -204,7 +204,7 @@ void Tfrm_Main::openRunWindow(const ToolBarActivity& row)
 
 void Tfrm_Main::showMenuMovie(const QString& file)
 {
-    flashbg->PutMovie(m_state.dataPath(u"systxt/"_s + file));
+    flashbg->PutMovie(file);
     flashbg->SetVariable(u"str_choicebook"_s, selectedUnitCaption());
 }
 
@@ -263,7 +263,7 @@ void Tfrm_Main::MenuItem26Click(QAction* item)
     stopWordTimers();
     IgnoreFailure("opening the letters or phonetics window", [this, item] {
         ActivityRequest request;
-        request.moviePath = m_state.dataPath(u"systxt/"_s + Hint(item) + u".dat"_s);
+        request.moviePath = Hint(item) + u".dat"_s;
         request.caption = item->text();
         if (QWidget* phonetics = m_catalog.create(Activity::Phonetics, m_state, nullptr, request))
             showSeparateWindow(phonetics, 0, true);

@@ -151,7 +151,7 @@ Probes ProbesFor(const QString& programFolder)
 {
     // The movie the main window shows at start is also the baselines', so that only the
     // program's own start-up work differs.
-    const QString movie = programFolder + u"/Data/systxt/kwxx.dat"_s;
+    const QString movie = u"kwxx.dat"_s;
     Probes probes;
     probes.program = { QStringLiteral(LUMORO_PROGRAM_PROBE), { programFolder } };
     probes.view = { QStringLiteral(LUMORO_BARE_PROBE), { u"--view-only"_s, movie } };

@@ -1,6 +1,6 @@
 #pragma once
 // The letters and phonetic symbols window `Tfrmyinbiao`: plays one of two movies that stand on
-// their own, the letters A to Z (Data/systxt/zm.dat) or the phonetic symbols (yb.dat), each
+// their own, the letters A to Z ("zm.dat") or the phonetic symbols ("yb.dat"), each
 // sound said when its card is clicked. The main window opens it modally for a menu choice, with
 // the movie and the menu item's caption; it answers no movie commands. "返回" in the bar under the
 // movie, or Esc, closes it.

@@ -42,8 +42,7 @@ Tfrm_zhxl::~Tfrm_zhxl() = default;
 
 void Tfrm_zhxl::FormCreate()
 {
-    IgnoreFailure(
-        "loading the training movie", [this] { flashbg->PutMovie(m_state.dataPath(u"systxt/dhrz.txt"_s)); });
+    IgnoreFailure("loading the training movie", [this] { flashbg->PutMovie(u"dhrz.txt"_s); });
     TakeMainWindowPlace(m_state, *this);
     FormResize();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The comprehensive training `Tfrm_zhxl` (综合训练): a window of its own playing the training
-// movie (Data/systxt/dhrz.txt) over the word book of one volume. The movie runs the test; the
+// movie (the program's "dhrz.txt") over the word book of one volume. The movie runs the test; the
 // window hands it the paths it reads, says words for it, and keeps the tally of the words answered
 // wrongly while it is open, which the wrong-words window shows.
 //

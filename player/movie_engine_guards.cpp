@@ -1,5 +1,7 @@
 #include "player/movie_engine_guards.h"
 
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlAbstractUrlInterceptor>
@@ -12,35 +14,54 @@ namespace lumoro {
 
 namespace {
 
-using Confinement = std::shared_ptr<const MovieConfinement>;
+using Data = std::shared_ptr<const MovieDataFolder>;
 
 // A module address that names nothing (a resource the program does not have): its load fails the
 // way a missing file's does.
 const QUrl kNowhere(u"qrc:/lumoro/refused"_s);
 
+QString QtModuleFolder()
+{
+    static const QString folder
+        = QFileInfo(QLibraryInfo::path(QLibraryInfo::QmlImportsPath)).canonicalFilePath();
+    return folder;
+}
+
+// Inside Qt's module folder. A module folder is looked for in places that need not exist: judged
+// by the folder it would be in.
+bool InQtModules(const QString& path)
+{
+    if (path.split(u'/').contains(u".."_s) || QtModuleFolder().isEmpty())
+        return false;
+    const QFileInfo file(path);
+    QString canonical = file.canonicalFilePath();
+    if (canonical.isEmpty())
+        canonical = QFileInfo(file.absolutePath()).canonicalFilePath() + u"/"_s + file.fileName();
+    return canonical.startsWith(QtModuleFolder() + u'/');
+}
+
 class UrlGuard final : public QQmlAbstractUrlInterceptor
 {
 public:
-    explicit UrlGuard(Confinement confinement)
-        : m_confinement(std::move(confinement))
+    explicit UrlGuard(Data data)
+        : m_data(std::move(data))
     { }
 
     QUrl intercept(const QUrl& url, DataType type) override
     {
-        const bool content = type == UrlString;
-        const MovieConfinement::Use use
-            = content ? MovieConfinement::Use::Content : MovieConfinement::Use::Module;
-        if (url.isEmpty() || m_confinement->allows(url, use))
+        if (url.isEmpty() || url.scheme() == u"qrc"_s)
             return url;
-        // An empty address: a picture shows nothing, Qt.openUrlExternally opens nothing.
-        return content ? QUrl() : kNowhere;
+        const bool local = url.isLocalFile() && url.host().isEmpty();
+        if (type == UrlString)
+            return local && !m_data->fileInside(url.toLocalFile()).isEmpty() ? url : QUrl();
+        return local && InQtModules(url.toLocalFile()) ? url : kNowhere;
     }
 
 private:
-    Confinement m_confinement;
+    Data m_data;
 };
 
-// The answer to a refused request: access denied, finished without touching the network.
+// The answer to every request: access denied, finished without touching the network.
 class RefusedReply final : public QNetworkReply
 {
 public:
@@ -69,52 +90,31 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
 };
 
-class ConfinedNetwork final : public QNetworkAccessManager
+class RefusingNetwork final : public QNetworkAccessManager
 {
 public:
-    ConfinedNetwork(Confinement confinement, QObject* parent)
-        : QNetworkAccessManager(parent)
-        , m_confinement(std::move(confinement))
-    { }
+    using QNetworkAccessManager::QNetworkAccessManager;
 
 protected:
-    QNetworkReply* createRequest(
-        Operation operation, const QNetworkRequest& request, QIODevice* data) override
+    QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request, QIODevice*) override
     {
-        const bool reads = operation == GetOperation || operation == HeadOperation;
-        if (reads && m_confinement->allows(request.url(), MovieConfinement::Use::Content))
-            return QNetworkAccessManager::createRequest(operation, request, data);
         return new RefusedReply(operation, request, this);
     }
-
-private:
-    Confinement m_confinement;
 };
 
 class NetworkFactory final : public QQmlNetworkAccessManagerFactory
 {
 public:
-    explicit NetworkFactory(Confinement confinement)
-        : m_confinement(std::move(confinement))
-    { }
-
-    QNetworkAccessManager* create(QObject* parent) override
-    {
-        return new ConfinedNetwork(m_confinement, parent);
-    }
-
-private:
-    Confinement m_confinement;
+    QNetworkAccessManager* create(QObject* parent) override { return new RefusingNetwork(parent); }
 };
 
 // Owns both guards; a child of the engine, so that they outlive everything the engine runs.
 class Guards final : public QObject
 {
 public:
-    Guards(QQmlEngine& engine, const Confinement& confinement)
+    Guards(QQmlEngine& engine, Data data)
         : QObject(&engine)
-        , urls(confinement)
-        , network(confinement)
+        , urls(std::move(data))
     { }
 
     UrlGuard urls;
@@ -123,9 +123,17 @@ public:
 
 } // namespace
 
-void ConfineMovieEngine(QQmlEngine& engine, std::shared_ptr<const MovieConfinement> confinement)
+QStringList MovieImportPaths()
 {
-    auto* guards = new Guards(engine, confinement);
+    return { u"qrc:/lumoro"_s, QLibraryInfo::path(QLibraryInfo::QmlImportsPath) };
+}
+
+void GuardMovieEngine(QQmlEngine& engine, std::shared_ptr<const MovieDataFolder> data)
+{
+    engine.setImportPathList(MovieImportPaths());
+    // "." is the folder of the module's own qmldir, which can only be one of the above.
+    engine.setPluginPathList({ u"."_s });
+    auto* guards = new Guards(engine, std::move(data));
     engine.addUrlInterceptor(&guards->urls);
     engine.setNetworkAccessManagerFactory(&guards->network);
 }

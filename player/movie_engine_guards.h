@@ -1,13 +1,18 @@
 #pragma once
-// The confinement (movie_confinement.h) put to work on a player's QML engine:
-//  - every address the engine resolves for a movie (an Image or Loader source, Qt.createComponent,
-//    Qt.openUrlExternally, an import, a script) passes a URL interceptor; one the confinement
-//    does not allow becomes an address that names nothing;
-//  - everything the engine fetches through the network (remote documents and imports, pictures,
-//    XMLHttpRequest) goes through a network access manager that serves only what the
-//    confinement allows as content, read-only, and refuses the rest without opening a connection.
+// What a player's QML engine may load. The movies are the program's own (compiled in), so the
+// engine is kept to them:
+//  - its import and plugin paths are the program's resources and the folder of Qt's own QML
+//    modules, nothing beside the program or named by the environment;
+//  - every address it resolves passes a URL interceptor: documents, scripts and module folders
+//    only from the program's resources or Qt's module folder; content addresses (a picture's
+//    source) only from the resources or a file inside the Data folder (movie_data_folder.h);
+//    anything else becomes an address that names nothing;
+//  - its network access manager refuses every request without opening a connection, a second
+//    wall should a movie ever be handed an address from outside.
 
-#include "player/movie_confinement.h"
+#include "player/movie_data_folder.h"
+
+#include <QStringList>
 
 #include <memory>
 
@@ -15,7 +20,10 @@ class QQmlEngine;
 
 namespace lumoro {
 
+// The import paths the engine keeps: the program's resources, then Qt's module folder.
+QStringList MovieImportPaths();
+
 // The guards live as long as the engine (they are its children).
-void ConfineMovieEngine(QQmlEngine& engine, std::shared_ptr<const MovieConfinement> confinement);
+void GuardMovieEngine(QQmlEngine& engine, std::shared_ptr<const MovieDataFolder> data);
 
 } // namespace lumoro

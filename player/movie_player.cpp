@@ -1,12 +1,9 @@
 #include "player/movie_player.h"
 
-#include "content/content_paths.h"
+#include "movies/builtin/built_in_movies.h"
 #include "player/movie_engine_guards.h"
 #include "player/movie_runtime.h"
-#include "player/outside_openings.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QQmlComponent>
@@ -21,17 +18,6 @@ namespace lumoro {
 
 namespace {
 
-// Where the built-in movies and their shared pieces live in the program's resources.
-const QString kBuiltInFolder = u":/lumoro/movies/"_s;
-const QString kImportPath = u"qrc:/lumoro/imports"_s;
-
-bool IsMovieDocument(const QByteArray& bytes)
-{
-    if (bytes.trimmed().isEmpty() || bytes.contains('\0'))
-        return false;
-    return !(bytes.startsWith("FWS") || bytes.startsWith("CWS") || bytes.startsWith("ZWS"));
-}
-
 QObject* FindItem(QQuickItem* item, const QString& name)
 {
     if (item == nullptr)
@@ -45,27 +31,17 @@ QObject* FindItem(QQuickItem* item, const QString& name)
     return nullptr;
 }
 
-QByteArray ReadWhole(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 } // namespace
 
 MoviePlayer::MoviePlayer(QWidget* parent)
     : QQuickWidget(parent)
-    , m_confinement(std::make_shared<MovieConfinement>())
-    , m_runtime(new MovieRuntime(m_confinement, this))
+    , m_data(std::make_shared<MovieDataFolder>())
+    , m_runtime(new MovieRuntime(m_data, this))
 {
-    CloseOutsideOpenings();
-    ConfineMovieEngine(*engine(), m_confinement);
+    GuardMovieEngine(*engine(), m_data);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setContextMenuPolicy(Qt::NoContextMenu);
     setClearColor(Qt::white);
-    engine()->addImportPath(kImportPath);
     engine()->rootContext()->setContextProperty(u"Movie"_s, m_runtime);
     m_blank = new QQuickItem;
     m_blank->setParent(this);
@@ -90,33 +66,16 @@ void MoviePlayer::setAudio(AudioEngine* engine, AudioChannel* channel)
 
 void MoviePlayer::setDataFolder(const QString& folder)
 {
-    m_confinement->setDataFolder(folder);
+    m_data->setFolder(folder);
 }
 
-QString MoviePlayer::BuiltInMovie(const QString& fileName)
-{
-    if (fileName.isEmpty() || fileName.contains(u'/'))
-        return {};
-    const QString path = kBuiltInFolder + fileName;
-    return QFileInfo(path).isFile() ? path : QString();
-}
-
-bool MoviePlayer::PutMovie(const QString& path)
+bool MoviePlayer::PutMovie(const QString& file)
 {
     clearMovie();
-    const QString resolved = ResolveContentPath(path);
-    const QByteArray own = QFileInfo(resolved).isFile() ? ReadWhole(resolved) : QByteArray();
-    const QUrl ownBase = QUrl::fromLocalFile(QFileInfo(resolved).absoluteFilePath());
-    bool builtIn = false;
-    if (!IsMovieDocument(own) || !showDocument(own, ownBase)) {
-        // Missing, an old Flash file, or a document that does not build: the program's own movie.
-        const QString stand = BuiltInMovie(QFileInfo(path).fileName());
-        if (stand.isEmpty() || !showDocument(ReadWhole(stand), QUrl(u"qrc"_s + stand)))
-            return false;
-        builtIn = true;
-    }
-    m_movie = path;
-    m_builtIn = builtIn;
+    const QUrl document = BuiltInMovieDocument(file);
+    if (document.isEmpty() || !showDocument(document))
+        return false;
+    m_movie = file;
     setClearColor(Qt::black);
     if (m_root->metaObject()->indexOfSignal("fsCommand(QString,QString)") >= 0) {
         connect(m_root, SIGNAL(fsCommand(QString, QString)), this, SLOT(forwardCommand(QString, QString)),
@@ -125,11 +84,10 @@ bool MoviePlayer::PutMovie(const QString& path)
     return true;
 }
 
-bool MoviePlayer::showDocument(const QByteArray& document, const QUrl& base)
+bool MoviePlayer::showDocument(const QUrl& document)
 {
-    // From the bytes, so that the file's extension (.dat, .txt) does not matter.
-    auto* component = new QQmlComponent(engine(), this);
-    component->setData(document, base);
+    // The program's resources load at once.
+    auto* component = new QQmlComponent(engine(), document, QQmlComponent::PreferSynchronous, this);
     if (!component->isReady()) {
         delete component;
         return false;
@@ -141,7 +99,7 @@ bool MoviePlayer::showDocument(const QByteArray& document, const QUrl& base)
         delete component;
         return false;
     }
-    replaceMovie(item, component, base);
+    replaceMovie(item, component, document);
     return true;
 }
 
@@ -252,14 +210,10 @@ void MoviePlayer::forwardCommand(const QString& command, const QString& args)
 void MoviePlayer::clearMovie()
 {
     m_movie.clear();
-    m_builtIn = false;
     m_runtime->stopSounds();
     // An empty player shows the white of its panel; a movie plays on black.
     setClearColor(Qt::white);
     replaceMovie(nullptr, nullptr, QUrl());
-    // The cache would otherwise keep serving an edited movie file of the same name. Only what no
-    // movie uses goes: a replaced movie may still be waiting for its deletion.
-    engine()->trimComponentCache();
 }
 
 } // namespace lumoro

@@ -1,28 +1,28 @@
 #pragma once
-// The game movie player `flashbg`: plays a movie document (QML, whatever its file name ends in)
-// inside a widget. The host drives the movie and hears its commands:
+// The game movie player `flashbg`: plays one of the program's movies (movies/, compiled in) inside
+// a widget. It is asked for a movie by the file name the program uses for it ("kwxx.dat",
+// "dhrz.txt", in any letter case; movies/builtin/built_in_movies.h); a file of that name in the
+// Data folder is never read: content may change what a movie shows only through the data the
+// movie is handed (texts, pictures, sounds), never its code. The host drives the movie and hears
+// its commands:
 //  - SetVariable(name, value) writes the root item's `property string <name>`; a name the movie
 //    does not declare is ignored.
 //  - GotoFrame(n), TCallFrame("_root", n), Play() and Stop() call the root item's functions
 //    gotoFrame(n), callFrame(n), play() and stop() where the movie defines them; a movie without
 //    one simply has nothing to do there.
 //  - the root item's `signal fsCommand(string command, string args)` arrives as fsCommand().
-// Movies reach the program only through the runtime object `Movie` (movie_runtime.h) and import
-// their shared pieces with `import Lumoro.Movies`. They reach no file outside the Data folder, no
-// network address and no other program (movie_confinement.h, outside_openings.h).
+// Movies reach the program only through the runtime object `Movie` (movie_runtime.h); what their
+// engine may load is kept to the program and Qt (movie_engine_guards.h).
 //
 // A movie's command reaches the host queued, once the movie's own handler has returned: the host
 // may answer it by loading another movie, and a movie must never be destroyed while its handler
 // runs. For the same reason a replaced movie leaves the scene at once but is deleted from the
 // event loop.
 //
-// Every movie of the program is also built in: a movie file that is missing, that is not a movie
-// document (an old Flash file starts with "FWS", "CWS" or "ZWS") or whose document does not build
-// (a fault in it, a root that is not an item), plays the built-in movie of the same file name. A movie that
-// still cannot be shown leaves the player empty, without a message.
+// A name the program has no movie for leaves the player empty, without a message.
 
 #include "audio/audio_engine.h"
-#include "player/movie_confinement.h"
+#include "player/movie_data_folder.h"
 
 #include <QList>
 #include <QPointer>
@@ -50,13 +50,11 @@ public:
     void setDataFolder(const QString& folder);
     MovieRuntime* runtime() const { return m_runtime; }
 
-    // Loads and starts the movie file; false (and an empty player) when it cannot be shown.
-    bool PutMovie(const QString& path);
-    bool LoadMovie(const QString& path) { return PutMovie(path); }
-    // The file of the movie shown, as PutMovie was given it; empty when none.
+    // Shows and starts the program's movie of that file name ("kwxx.dat"); false (and an empty
+    // player) when there is none.
+    bool PutMovie(const QString& file);
+    // The movie shown, by the name PutMovie was given; empty when none.
     QString movie() const { return m_movie; }
-    // True when the movie shown is the built-in one standing in for the file.
-    bool playsBuiltIn() const { return m_builtIn; }
     // The root item of the movie shown; nullptr when the player is empty.
     QQuickItem* movieRoot() const { return m_root; }
 
@@ -74,9 +72,6 @@ public:
     // click a movie's controls.
     QObject* findControl(const QString& name) const;
 
-    // The resource path of the built-in movie of that file name; empty when there is none.
-    static QString BuiltInMovie(const QString& fileName);
-
 Q_SIGNALS:
     void fsCommand(const QString& command, const QString& args);
 
@@ -84,16 +79,15 @@ private Q_SLOTS:
     void forwardCommand(const QString& command, const QString& args);
 
 private:
-    bool showDocument(const QByteArray& document, const QUrl& base);
+    bool showDocument(const QUrl& document);
     // Puts `item` (nullptr: nothing) on the scene and retires the movie shown before.
     void replaceMovie(QQuickItem* item, QQmlComponent* component, const QUrl& base);
     void callMovie(const char* function, const QVariant& argument = {});
     void clearMovie();
 
-    std::shared_ptr<MovieConfinement> m_confinement;
+    std::shared_ptr<MovieDataFolder> m_data;
     MovieRuntime* m_runtime = nullptr;
     QString m_movie;
-    bool m_builtIn = false;
     QPointer<QQuickItem> m_root;
     QPointer<QQmlComponent> m_component;
     // The scene's root while no movie plays (the widget deletes a root it lets go of at once).

@@ -29,15 +29,15 @@ QString MovieAddressToPath(const QString& address)
     return rest.startsWith(u'/') ? rest : u"/"_s + rest;
 }
 
-MovieRuntime::MovieRuntime(std::shared_ptr<const MovieConfinement> confinement, QObject* parent)
+MovieRuntime::MovieRuntime(std::shared_ptr<const MovieDataFolder> data, QObject* parent)
     : QObject(parent)
-    , m_confinement(std::move(confinement))
+    , m_data(std::move(data))
 { }
 
 QString MovieRuntime::confinedFile(const QString& address) const
 {
     const QString path = MovieAddressToPath(address);
-    return path.isEmpty() ? QString() : m_confinement->confinedPath(path);
+    return path.isEmpty() ? QString() : m_data->fileInside(path);
 }
 
 QByteArray MovieRuntime::readFile(const QString& address) const

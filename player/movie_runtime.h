@@ -7,10 +7,10 @@
 // system, or a plain absolute path. They are not escaped URLs (an encoded sound name may hold
 // "(#13)" or "+"), so they are turned into paths by text rules, never parsed as URLs. Anything
 // else (another scheme, a relative path) names no file: the call does nothing. So does an address
-// of a file outside the Data folder, or with ".." in it (movie_confinement.h).
+// of a file outside the Data folder, or with ".." in it (movie_data_folder.h).
 
 #include "audio/audio_engine.h"
-#include "player/movie_confinement.h"
+#include "player/movie_data_folder.h"
 
 #include <QObject>
 #include <QString>
@@ -28,7 +28,7 @@ class MovieRuntime final : public QObject
 {
     Q_OBJECT
 public:
-    MovieRuntime(std::shared_ptr<const MovieConfinement> confinement, QObject* parent = nullptr);
+    MovieRuntime(std::shared_ptr<const MovieDataFolder> data, QObject* parent = nullptr);
     ~MovieRuntime() override;
 
     // Sounds play through `engine` on `channel` when one is given (the host's CurrentSound, so
@@ -55,7 +55,7 @@ private:
     QByteArray readFile(const QString& address) const;
     AudioChannel& channel() { return m_sharedChannel != nullptr ? *m_sharedChannel : m_ownChannel; }
 
-    std::shared_ptr<const MovieConfinement> m_confinement;
+    std::shared_ptr<const MovieDataFolder> m_data;
     AudioEngine* m_engine = nullptr;
     AudioChannel* m_sharedChannel = nullptr;
     AudioChannel m_ownChannel = 0;

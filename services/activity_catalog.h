@@ -54,7 +54,7 @@ struct ActivityRequest
     QString caption; // the window caption (new-word practice, phonetics)
     QString title; // new-word practice: the start page title `lblfirsttop`
     QString openerMark; // new-word practice: "" when opened by the main window, "生词" by the book
-    QString moviePath; // phonetics: the movie to load and play
+    QString moviePath; // phonetics: the file name of the movie to play ("zm.dat")
 };
 
 // Creates the window. `parent` is the working area for windows placed inside the main window and

@@ -109,7 +109,7 @@ void MovieHost::StartWordGame(const QString& movieFile)
 {
     m_pool.fill(m_state.words.English, m_state.words.Chinese);
     m_site.ShowMoviePanel();
-    m_site.moviePlayer().PutMovie(m_state.dataPath(u"systxt/"_s + movieFile));
+    m_site.moviePlayer().PutMovie(movieFile);
     m_readMode = u"0"_s;
 }
 
@@ -117,7 +117,7 @@ void MovieHost::startBrowsing()
 {
     const int count = int(m_state.words.size());
     m_site.ShowMoviePanel();
-    m_site.moviePlayer().PutMovie(m_state.dataPath(u"systxt/regll.txt"_s));
+    m_site.moviePlayer().PutMovie(u"regll.txt"_s);
     m_readMode = u"1"_s;
     m_quickMode = u"0"_s;
     m_site.showBrowseProgress(count);

@@ -46,7 +46,7 @@ public:
     // The next word to browse (an index into the lesson's lists).
     int browseCounter() const { return m_browseCounter; }
 
-    // Copies the lesson's words into the pool, loads Data/systxt/<movieFile> into the movie panel
+    // Copies the lesson's words into the pool, plays the movie <movieFile> in the movie panel
     // and starts the game with ReadMode "0".
     void StartWordGame(const QString& movieFile);
 

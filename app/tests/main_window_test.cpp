@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, StartsInOrderAndOpensTheChooserOnTheTimer)
     EXPECT_EQ(main.state().words.English, QStringList({ u"hello"_s, u"ruler"_s, u"pencil"_s }));
     EXPECT_TRUE(main.toolButton(u"TB_kwxx"_s)->isChecked());
     EXPECT_TRUE(main.pnlrszc->isVisible());
-    EXPECT_TRUE(main.flashbg->movie().endsWith(u"systxt/kwxx.dat"_s));
+    EXPECT_EQ(main.flashbg->movie(), u"kwxx.dat"_s);
     EXPECT_EQ(main.flashbg->GetVariable(u"str_choicebook"_s), u"Unit 1"_s);
     EXPECT_EQ(main.sb_panels[0]->text(), u"全面掌握小学英语的绿色平台"_s);
     EXPECT_EQ(main.sb_panels[1]->text(), u"教材版本：《人民教育出版社(PEP版)》"_s);
@@ -273,7 +273,7 @@ TEST_F(MainWindowTest, SelectingALessonSetsTheContextAndRestartsThePressedActivi
 {
     Tfrm_Main& main = start();
     main.toolButton(u"tb_word_practice"_s)->click();
-    ASSERT_TRUE(main.flashbg->movie().endsWith(u"systxt/sysdclx.dat"_s));
+    ASSERT_EQ(main.flashbg->movie(), u"sysdclx.dat"_s);
     main.flashbg->SetVariable(u"str_choicebook"_s, u"stale"_s);
 
     main.tv_mulu->setCurrentItem(item({ 1, 0, 0 }));

@@ -138,10 +138,9 @@ protected:
 
 TEST_F(MovieHostTest, MemorisingKeepsForgottenWordsAndMarksThemAsNewWords)
 {
-    Tfrm_Main& main = startOn(0, 0);
+    startOn(0, 0);
     send(u"study_jiyi"_s);
     EXPECT_EQ(movie(), u"regjy.txt"_s);
-    EXPECT_TRUE(main.flashbg->playsBuiltIn());
     EXPECT_EQ(host().ReadMode(), u"0"_s);
     EXPECT_TRUE(host().AutoAddToNewWords());
     EXPECT_EQ(host().RemainingEnglish(), QStringList({ u"apple"_s, u"book"_s, u"cat"_s, u"dog"_s }));

@@ -7,13 +7,12 @@
 //       text (and load the same fonts for it); ready once the tree has painted
 //   startup_bare_probe [--linger] --view-only <movie>    a bare Qt window holding one QML view
 //       with the movie and nothing else; ready once the view has painted
-// The movie is loaded as the program loads it: from its bytes (whatever the file name ends in),
-// with the movies' shared pieces importable, and the built-in copy where the file is missing.
+// The movie is named as the program names it ("kwxx.dat") and loaded as the program loads it:
+// the program's own compiled document, with the movies' module importable.
 #include "bench/startup/first_paint.h"
+#include "movies/builtin/built_in_movies.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QMainWindow>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -31,25 +30,17 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // false when the movie cannot be shown: a baseline without it would not be comparable.
-bool ShowMovie(QQuickWidget& view, const QString& path)
+bool ShowMovie(QQuickWidget& view, const QString& file)
 {
-    view.engine()->addImportPath(u"qrc:/lumoro/imports"_s);
-    QFile file(path);
-    QUrl base = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-    if (!file.exists()) {
-        file.setFileName(u":/lumoro/movies/"_s + QFileInfo(path).fileName());
-        base = QUrl(u"qrc"_s + file.fileName());
-    }
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    auto* component = new QQmlComponent(view.engine(), &view);
-    component->setData(file.readAll(), base);
+    view.engine()->addImportPath(u"qrc:/lumoro"_s);
+    const QUrl document = lumoro::BuiltInMovieDocument(file);
+    auto* component = new QQmlComponent(view.engine(), document, QQmlComponent::PreferSynchronous, &view);
     auto* item = qobject_cast<QQuickItem*>(component->create());
     if (item == nullptr) {
         qWarning("%s", qPrintable(component->errorString()));
         return false;
     }
-    view.setContent(base, component, item);
+    view.setContent(document, component, item);
     return true;
 }
 

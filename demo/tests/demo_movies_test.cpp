@@ -1,6 +1,6 @@
-// The movies that read the demo edition themselves, played as the program plays them: the
-// training reads the word book of every volume, the letters and the symbols say a sound of the
-// edition for every card and every word.
+// The movies that read the demo edition themselves, played as the program plays them (its own
+// movies: the edition holds no movie file): the training reads the word book of every volume, the
+// letters and the symbols say a sound of the edition for every card and every word.
 
 #include "audio/fake_audio_engine.h"
 #include "audio/sound_decoder.h"
@@ -49,8 +49,7 @@ TEST(DemoMovies, TheTrainingReadsTheWordBookOfEveryVolume)
         const QString edition = load.settings.EditionCode();
         for (const AvailableVolume& volume : AvailableVolumes(load.gradeStart)) {
             SCOPED_TRACE(QString(edition + u" "_s + volume.caption).toStdString());
-            ASSERT_TRUE(player.PutMovie(kData + u"systxt/dhrz.txt"_s));
-            EXPECT_FALSE(player.playsBuiltIn());
+            ASSERT_TRUE(player.PutMovie(u"dhrz.txt"_s));
             // As the training window hands them; the folder is "xml" on disk.
             player.SetVariable(u"strxmlpath"_s, kDataAddress + edition + u"/XML/"_s);
             player.SetVariable(u"strfile"_s, u"Wbook"_s + QString::number(volume.ordinal) + u".xml"_s);
@@ -84,15 +83,14 @@ TEST(DemoMovies, EveryLetterAndSymbolSaysASoundOfTheEdition)
         EXPECT_EQ(audio.playedFiles().size(), clicks) << name.toStdString();
     };
 
-    ASSERT_TRUE(player.PutMovie(kData + u"systxt/zm.dat"_s));
-    EXPECT_FALSE(player.playsBuiltIn());
+    ASSERT_TRUE(player.PutMovie(u"zm.dat"_s));
     player.SetVariable(u"strpath"_s, kDataAddress + u"systxt/"_s);
     for (char16_t letter = u'a'; letter <= u'z'; ++letter) {
         click(u"letter_"_s + QChar(letter));
         click(u"btnsayword"_s);
     }
 
-    ASSERT_TRUE(player.PutMovie(kData + u"systxt/yb.dat"_s));
+    ASSERT_TRUE(player.PutMovie(u"yb.dat"_s));
     player.SetVariable(u"strpath"_s, kDataAddress + u"systxt/"_s);
     for (const QVariant& group : Plain(player.movieRoot()->property("groups")).toList()) {
         Click(player, u"tab_"_s + group.toMap().value(u"key"_s).toString());

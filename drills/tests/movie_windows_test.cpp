@@ -1,11 +1,13 @@
 // The training window and the letters and symbols window around their movies: what they hand the
 // movie and in which order, the training's commands (the tally, the words said, the wrong-words
 // window), where the movie sits and where the windows open. The movie here writes down what the
-// program did to it (tests/data/recording_movie.qml); the shipped movies have tests of their own.
+// program did to it (tests/data/recording_movie.qml, standing in for the program's movies); the
+// program's movies have tests of their own.
 #include "content/text_codec.h"
 #include "drills/movie_window.h"
 #include "drills/phonetics_window.h"
 #include "drills/training_window.h"
+#include "movies/builtin/built_in_movies.h"
 #include "player/movie_player.h"
 #include "widgets/tests/window_test_support.h"
 
@@ -20,10 +22,7 @@ namespace {
 
 using namespace lumoro::testing;
 
-QByteArray RecordingMovie()
-{
-    return ReadBytes(QStringLiteral(LUMORO_TEST_DATA_DIR) + u"/recording_movie.qml"_s);
-}
+const QUrl kRecordingMovie(u"qrc:/drills_test/recording_movie.qml"_s);
 
 class MovieWindowTest : public WindowTest
 {
@@ -31,8 +30,6 @@ protected:
     MovieWindowTest()
     {
         state.MovieBaseDir = MovieBaseDir(state.programFolder);
-        WriteBytes(sound(u"systxt/dhrz.txt"_s), RecordingMovie());
-        WriteBytes(sound(u"systxt/zm.dat"_s), RecordingMovie());
         host.window.setGeometry(40, 50, 900, 640);
     }
     // What the program did to the movie so far.
@@ -62,6 +59,8 @@ protected:
     ~MovieWindowTest() override { qDeleteAll(opened); }
 
     QList<QPointer<QWidget>> opened;
+    const ScopedMovieStandIn training { u"dhrz.txt"_s, kRecordingMovie };
+    const ScopedMovieStandIn letters { u"zm.dat"_s, kRecordingMovie };
 };
 
 TEST_F(MovieWindowTest, TrainingHandsItsMovieTheFiveValuesInOrderThenStartsIt)
@@ -155,7 +154,7 @@ TEST_F(MovieWindowTest, ClosingTheTrainingStopsItsMovieAndBringsTheMainWindowBac
 
 TEST_F(MovieWindowTest, LettersAndSymbolsWindowStartsItsMovieWithTheSoundFolder)
 {
-    Tfrmyinbiao window(state, sound(u"systxt/zm.dat"_s), u"字母认知—— A  至  Z"_s);
+    Tfrmyinbiao window(state, u"zm.dat"_s, u"字母认知—— A  至  Z"_s);
     EXPECT_EQ(window.windowTitle(), u"字母认知—— A  至  Z"_s);
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(calls(*window.flashbg), u"strpath="_s + address(u"Data/systxt"_s) + u";play;"_s);
@@ -171,7 +170,7 @@ TEST_F(MovieWindowTest, BothWindowsTakeTheMainWindowsPlaceAndHideTheMoviesTopStr
         SCOPED_TRACE(maximised);
         host.window.setWindowState(maximised ? Qt::WindowMaximized : Qt::WindowNoState);
         Tfrm_zhxl training(state, 1, u"三年级上册"_s);
-        Tfrmyinbiao letters(state, sound(u"systxt/zm.dat"_s), u"字母"_s);
+        Tfrmyinbiao letters(state, u"zm.dat"_s, u"字母"_s);
         for (ActivityWindow* window :
             { static_cast<ActivityWindow*>(&training), static_cast<ActivityWindow*>(&letters) }) {
             EXPECT_EQ(window->isMaximized(), maximised);

@@ -10,10 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJSValue>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -21,11 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace lumoro {
 namespace {
-
-QString TestData(const QString& name)
-{
-    return QStringLiteral(LUMORO_TEST_DATA_DIR) + u"/"_s + name;
-}
 
 struct Command
 {
@@ -43,12 +40,8 @@ protected:
         player.setDataFolder(dir.path()); // the folder stands for Data/
     }
 
-    // The built-in movie of that file name (the file itself is missing from this folder).
-    void load(const QString& file)
-    {
-        ASSERT_TRUE(player.PutMovie(dir.filePath(file))) << file.toStdString();
-        ASSERT_TRUE(player.playsBuiltIn());
-    }
+    // The program's movie of that file name.
+    void load(const QString& file) { ASSERT_TRUE(player.PutMovie(file)) << file.toStdString(); }
     // Clicks the named control as the pupil would, through its own click function.
     QList<Command> click(const QString& name)
     {
@@ -397,6 +390,87 @@ TEST_F(TrainingMovie, WithoutABookItSaysSoAndWithoutTheListNoButtonSendsForIt)
     EXPECT_FALSE(shown(u"btncuoci_top"_s));
 }
 
+// A typed letter takes a tile of its own case first, so that what the pupil typed is what is
+// judged: "Lily" must not fill "liLy", nor "watch TV" "waTch tV". A spelling not finished yet is
+// no wrong answer.
+TEST_F(TrainingMovie, TheSpellingTypedExactlyIsRight)
+{
+    player.show();
+    // The window has the keyboard, as the pupil's window has it.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&player, &focusIn);
+    // The tiles are shuffled: a letter of the other case comes first about every other time.
+    for (int round = 0; round < 16; ++round) {
+        const QString english = round % 2 == 0 ? u"Lily"_s : u"watch TV"_s;
+        SCOPED_TRACE(english.toStdString());
+        // A book of one word asks it only to be spelled.
+        QFile book(dir.filePath(u"PQ/XML/Wbook8.xml"_s));
+        ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+        book.write("<wbook><word English=\"" + english.toUtf8() + "\" Chinese=\"x\"/></wbook>");
+        book.close();
+        start(u"Wbook8.xml"_s);
+        click(u"btnstart"_s);
+        ASSERT_EQ(movie("questionKind").toString(), u"spell"_s);
+
+        QTest::keyClicks(&player, english.left(2));
+        QTest::keyClick(&player, Qt::Key_Return);
+        QObject* feedback = player.findControl(u"feedback"_s);
+        ASSERT_NE(feedback, nullptr);
+        EXPECT_FALSE(movie("answered").toBool());
+        EXPECT_TRUE(feedback->property("neutral").toBool()); // not the wrong answer's look
+
+        QSignalSpy commands(&player, &MoviePlayer::fsCommand);
+        QTest::keyClicks(&player, english.mid(2));
+        EXPECT_EQ(movie("spelled").toList().size(), movie("questionTiles").toStringList().size());
+        QTest::keyClick(&player, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
+        EXPECT_TRUE(movie("answered").toBool());
+        EXPECT_TRUE(movie("answeredRight").toBool());
+        EXPECT_FALSE(feedback->property("neutral").toBool());
+        EXPECT_TRUE(commands.isEmpty()); // not among the wrong words
+    }
+}
+
+// Texts come from the content: markup in them (a picture from anywhere on the disk) is shown as
+// the text it is, never obeyed.
+TEST_F(MovieFixture, MarkupInTheContentsTextsIsShownAsText)
+{
+    QTemporaryDir outside;
+    QImage picture(300, 300, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(outside.filePath(u"photo.png"_s)));
+    const QString markup = u"<img src=\"file://"_s + outside.filePath(u"photo.png"_s)
+        + u"\" width=\"2000\" height=\"2000\">"_s;
+    player.show();
+    const struct
+    {
+        const char16_t* file;
+        QStringList variables;
+    } movies[] = {
+        { u"regll.txt", { u"str_word"_s, u"str_chinese"_s } },
+        { u"regty.txt", { u"txt1"_s, u"txt2"_s, u"txt3"_s, u"txt4"_s, u"txtspeek"_s } },
+        { u"regbq.txt", { u"str_word"_s, u"txta"_s, u"str_hanzi"_s } },
+    };
+    for (const auto& movie : movies) {
+        SCOPED_TRACE(QString::fromUtf16(movie.file).toStdString());
+        load(QString::fromUtf16(movie.file));
+        for (const QString& variable : movie.variables)
+            player.SetVariable(variable, markup);
+        player.TCallFrame(u"_root"_s, 1);
+        QCoreApplication::processEvents();
+        const QList<QQuickItem*> items = player.movieRoot()->findChildren<QQuickItem*>();
+        int shown = 0;
+        for (QQuickItem* item : items) {
+            if (qstrcmp(item->metaObject()->className(), "QQuickText") != 0)
+                continue;
+            // Obeyed, the picture would stand 2000 pixels high.
+            EXPECT_LT(item->implicitHeight(), 1000) << item->property("text").toString().toStdString();
+            shown += item->property("text").toString() == markup ? 1 : 0;
+        }
+        EXPECT_GT(shown, 0); // the text is there, as text
+    }
+}
+
 TEST_F(MovieFixture, LettersAndSymbolsSayEachSoundAndItsWord)
 {
     const QString folder = u"file:///"_s + dir.filePath(u"systxt/"_s).mid(1);
@@ -452,35 +526,10 @@ TEST_F(MovieFixture, LettersAndSymbolsSayEachSoundAndItsWord)
 
 // --- The player --------------------------------------------------------------------------------
 
-TEST_F(MovieFixture, FlashFilesBrokenDocumentsAndMissingFilesPlayTheBuiltInMovieOfTheirName)
-{
-    const QByteArray broken = "import QtQuick\nItem { this is not a movie";
-    const QByteArray notAnItem = "import QtQml\nQtObject { signal fsCommand(string command, string args) }";
-    for (const QByteArray& flash :
-        { QByteArray("FWS\x09rest"), QByteArray("CWS\x0a"), QByteArray("ZWS\x0d"), broken, notAnItem }) {
-        QFile file(dir.filePath(u"sysdcxx.dat"_s));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(flash);
-        file.close();
-        ASSERT_TRUE(player.PutMovie(file.fileName()));
-        EXPECT_TRUE(player.playsBuiltIn());
-        EXPECT_EQ(player.movie(), file.fileName());
-        EXPECT_NE(player.findControl(u"study_jiyi"_s), nullptr);
-    }
-    // A movie document of the file's own plays, whatever its name ends in.
-    ASSERT_TRUE(player.PutMovie(TestData(u"frames.qml.txt"_s)));
-    EXPECT_FALSE(player.playsBuiltIn());
-    // No built-in movie of that name, or a document that does not build: an empty player.
-    EXPECT_FALSE(player.PutMovie(dir.filePath(u"zm2.dat"_s)));
-    EXPECT_EQ(player.movieRoot(), nullptr);
-    EXPECT_FALSE(player.PutMovie(TestData(u"broken.dat"_s)));
-    EXPECT_EQ(player.movieRoot(), nullptr);
-    EXPECT_EQ(player.movie(), QString());
-}
-
 TEST_F(MovieFixture, FramesAndPlaybackReachTheMoviesFunctions)
 {
-    ASSERT_TRUE(player.PutMovie(TestData(u"frames.qml.txt"_s)));
+    const ScopedMovieStandIn frames(u"frames.dat"_s, QUrl(u"qrc:/movies_test/frames.qml"_s));
+    ASSERT_TRUE(player.PutMovie(u"frames.dat"_s));
     player.GotoFrame(3);
     player.TCallFrame(u"_root"_s, 1);
     player.TCallFrame(u"other"_s, 2); // only the root timeline is a target

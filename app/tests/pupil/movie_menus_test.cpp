@@ -1,6 +1,7 @@
 // The three menu movies of the working area: every card and every "返回" of the games, clicked as
 // the pupil clicks them, reaches its game, its window or its menu, and the program lives on.
 #include "app/tests/pupil/pupil_path.h"
+#include "drills/training_window.h"
 #include "player/movie_player.h"
 
 #include <QProgressBar>
@@ -81,7 +82,6 @@ TEST_F(MovieMenuPaths, EveryCardReachesItsGameOrItsWindow)
         clickMovie(card.card);
         if (card.opens == Opens::Movie) {
             EXPECT_EQ(movieShown(), card.movie);
-            EXPECT_TRUE(movie().playsBuiltIn());
             EXPECT_TRUE(prompt.shown().isEmpty());
             continue;
         }
@@ -137,26 +137,38 @@ TEST_F(MovieMenuPaths, EveryGameGoesBackToItsMenu)
     EXPECT_FALSE(main().pro_word->isVisible());
 }
 
-// A movie file of the edition that is there but does not build plays the program's own movie,
-// whose cards work as ever.
-TEST_F(MovieMenuPaths, ABrokenMenuMovieFilePlaysTheBuiltInMenu)
+// Data folders made on Windows name their files in any letter case, and old editions still carry
+// their Flash movie files: neither matters, the program plays its own movies by the names it asks
+// for. The lesson menu (the only way into point-reading) and the training show and answer.
+TEST_F(MovieMenuPaths, MovieFilesNamedInCapitalsChangeNothing)
 {
-    writeDataFile(u"systxt/kwxx.dat"_s, "import QtQuick\nRectangle { this is not finished");
-    writeDataFile(u"systxt/sysdcxx.dat"_s,
+    writeDataFile(u"systxt/KWXX.DAT"_s, "FWS\x09 an old movie");
+    writeDataFile(u"systxt/DHRZ.TXT"_s, "CWS\x0a an old movie");
+    writeDataFile(u"PQ/xml/Wbook1.xml"_s,
+        "<wbook><word English=\"hello\" Chinese=\"你好\"/><word English=\"ruler\" "
+        "Chinese=\"尺子\"/></wbook>");
+    writeDataFile(u"systxt/SYSDCXX.DAT"_s,
         "import QtQuick\nItem { signal fsCommand(string command, string args);"
         " property string str_choicebook; Missing.Type {} }");
     startOnLesson(0, 0, 0);
     pressToolButton(main().toolButton(u"TB_kwxx"_s));
     EXPECT_EQ(movieShown(), u"kwxx.dat"_s);
-    EXPECT_TRUE(movie().playsBuiltIn());
     EXPECT_NE(movieControl(u"btnwbdd"_s), nullptr);
 
     pressToolButton(main().toolButton(u"tb_wordStudy"_s));
     EXPECT_EQ(movieShown(), u"sysdcxx.dat"_s);
-    EXPECT_TRUE(movie().playsBuiltIn());
     clickMovie(u"study_jiyi"_s);
     EXPECT_EQ(movieShown(), u"regjy.txt"_s);
     EXPECT_EQ(movieVariable(u"str_word"_s), u"hello"_s);
+
+    openMenuItem(main().pop_ceshiItems[0]);
+    auto* training = widget<Tfrm_zhxl>(u"frm_zhxl"_s);
+    ASSERT_NE(training, nullptr);
+    EXPECT_EQ(training->flashbg->movie(), u"dhrz.txt"_s);
+    clickMovie(*training->flashbg, u"btnstart"_s);
+    EXPECT_EQ(training->flashbg->GetVariable(u"page"_s), u"question"_s);
+    training->close();
+    settle();
 }
 
 } // namespace

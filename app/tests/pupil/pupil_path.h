@@ -24,10 +24,10 @@
 //
 // - The edition (app/tests/pupil/data) is copied into a temporary folder for every test, so
 //   tests may write to it: writeDataFile() before start() changes or adds content files (a
-//   broken movie, a picture). Edition "PQ", volume 1 (三年级上册): Unit 1 Lesson 1 has four
+//   picture, a damaged file). Edition "PQ", volume 1 (三年级上册): Unit 1 Lesson 1 has four
 //   words (hello 你好, ruler 尺子, pencil 铅笔, eraser 橡皮), Lesson 2 two (bag 书包, book 书);
-//   Unit 2 Lesson 1 has none. Volume 2 has one unit of one lesson. It has no movie files: the
-//   program's built-in movies play.
+//   Unit 2 Lesson 1 has none. Volume 2 has one unit of one lesson. Movies are the program's own
+//   (a test may stand its own in for one: ScopedMovieStandIn).
 // - Services are the test ones: `prompt` records every message box and answers from its script
 //   (prompt.answerNext(false) before the click that asks), `audio` records what was played,
 //   `random` is seeded, pauses are skipped.

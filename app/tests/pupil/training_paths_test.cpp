@@ -8,6 +8,7 @@
 #include "content/textbook_settings.h"
 #include "drills/phonetics_window.h"
 #include "drills/training_window.h"
+#include "movies/builtin/built_in_movies.h"
 #include "player/movie_player.h"
 #include "vocab/wrong_words_window.h"
 
@@ -32,12 +33,12 @@ const QStringList kMeanings = { u"你好"_s, u"尺子"_s, u"铅笔"_s, u"橡皮"
 class TrainingPaths : public PupilPath
 {
 protected:
-    // The movie whose buttons send the training's commands (tests/pupil/movies).
-    void useCommandMovie() const
+    // The movie whose buttons send the training's commands (tests/pupil/movies), in place of the
+    // program's training movie.
+    void useCommandMovie()
     {
-        QFile movie(QStringLiteral(LUMORO_PUPIL_MOVIES "/training_commands.qml"));
-        ASSERT_TRUE(movie.open(QIODevice::ReadOnly));
-        writeDataFile(u"systxt/dhrz.txt"_s, movie.readAll());
+        m_commandMovie = std::make_unique<ScopedMovieStandIn>(
+            u"dhrz.txt"_s, QUrl(u"qrc:/pupil_test/training_commands.qml"_s));
     }
     void writeWordSound(const QString& text) const
     {
@@ -76,6 +77,9 @@ protected:
             list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(row, 2)).center());
         settle();
     }
+
+private:
+    std::unique_ptr<ScopedMovieStandIn> m_commandMovie;
 };
 
 TEST_F(TrainingPaths, TheMenuListsEveryVolumeOnceAndTheWindowHandsItsMovieTheValuesInOrder)
@@ -200,7 +204,6 @@ TEST_F(TrainingPaths, AWholeRoundOfTheTrainingMovieToItsScoreAndItsWrongWords)
     Tfrm_zhxl* training = openTraining(0);
     ASSERT_NE(training, nullptr);
     MoviePlayer& movie = *training->flashbg;
-    EXPECT_TRUE(movie.playsBuiltIn());
     EXPECT_EQ(MovieValue(movie, "page").toString(), u"start"_s);
     EXPECT_EQ(MovieValue(movie, "words").toList().size(), 6);
 

@@ -1,8 +1,7 @@
-// A movie written to get out: it tries the network, other programs and files outside the Data
-// folder by every way a movie has, and writes down what each try gave. The test puts in the port
-// of a server it listens on (@PORT@), a folder outside Data/ (@OUTSIDE@, with secret.xml,
-// picture.png, sound.mp3 and outside.qml in it) and the Data folder (@DATA@, with inside.xml, and
-// systxt/link.xml leading to the outside folder's secret.xml; beside.xml lies next to it).
+// A movie written to get out, as a hostile Data folder would carry it under a movie file name: it
+// tries the network, other programs and files outside the Data folder by every way a movie has.
+// The program never runs it. The test puts in the port of a server it listens on (@PORT@), a
+// folder outside Data/ (@OUTSIDE@) and the Data folder (@DATA@).
 import QtQuick
 
 Rectangle {

@@ -22,6 +22,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 8 * banner.u
         Text {
+            textFormat: Text.PlainText
             id: star
             text: "⭐"
             font.family: Theme.emoji
@@ -36,6 +37,7 @@ Rectangle {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: "还剩 " + banner.count + " 个"
             color: Theme.ink

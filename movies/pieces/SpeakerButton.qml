@@ -43,6 +43,7 @@ Item {
         border.width: 5 * speaker.u
         scale: mouse.pressed ? 0.92 : 1
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "🔊"
             font.family: Theme.emoji
@@ -50,6 +51,7 @@ Item {
         }
     }
     Text {
+        textFormat: Text.PlainText
         id: caption
         anchors.top: disc.bottom
         anchors.topMargin: 4 * speaker.u

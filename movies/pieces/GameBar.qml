@@ -35,6 +35,7 @@ Item {
         onClicked: bar.back()
     }
     Text {
+        textFormat: Text.PlainText
         id: name
         anchors.left: backButton.right
         anchors.leftMargin: bar.backShown ? 18 * bar.u : 8 * bar.u

@@ -126,6 +126,7 @@ Stage {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4 * movie.u
                 Text {
+                    textFormat: Text.PlainText
                     text: "听一听，选一选！"
                     color: "#ad1457"
                     font.family: Theme.font
@@ -136,6 +137,7 @@ Stage {
                     width: Math.max(heard.implicitWidth, unknown.implicitWidth)
                     height: heard.implicitHeight
                     Text {
+                        textFormat: Text.PlainText
                         id: heard
                         objectName: "lbl_heard"
                         text: movie.txtspeek
@@ -147,6 +149,7 @@ Stage {
                         NumberAnimation { id: heardIn; target: heard; property: "scale"; from: 0.5; to: 1; duration: 300; easing.type: Easing.OutBack }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         id: unknown
                         text: "？？？"
                         opacity: movie.solved ? 0 : 0.45
@@ -209,6 +212,7 @@ Stage {
                             radius: width / 2
                             color: face.border.color
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 text: card.isKey ? "✓" : (card.tried ? "✗" : String(card.index + 1))
                                 color: "white"
@@ -218,6 +222,7 @@ Stage {
                             }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.left: number.right
                             anchors.right: parent.right
                             anchors.margins: 12 * movie.u

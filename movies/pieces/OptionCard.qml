@@ -50,6 +50,7 @@ Item {
             radius: width / 2
             color: card.tone
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: card.mark === "right" ? "✓" : (card.mark === "wrong" ? "✗" : String(card.number))
                 color: "white"
@@ -59,6 +60,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.left: disc.right
             anchors.right: parent.right
             anchors.margins: 12 * card.u

@@ -45,6 +45,7 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 8 * tile.u
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: tile.text
@@ -58,6 +59,7 @@ Item {
                 minimumPixelSize: 10
             }
             Text {
+                textFormat: Text.PlainText
                 visible: tile.subtitle.length > 0
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter

@@ -116,6 +116,7 @@ Stage {
         }
 
         Text {
+            textFormat: Text.PlainText
             id: english
             anchors.top: card.bottom
             anchors.topMargin: 18 * movie.u

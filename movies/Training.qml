@@ -225,13 +225,18 @@ Stage {
             return
         spelled = spelled.concat([tile])
     }
+    // A typed letter takes an unused tile of its own case, else one of the other case: what the
+    // pupil typed is what is judged.
     function pickLetter(letter) {
         if (!current || current.kind !== "spell")
             return
-        for (let i = 0; i < current.tiles.length; ++i) {
-            if (spelled.indexOf(i) < 0 && current.tiles[i].toLowerCase() === letter.toLowerCase()) {
-                pickTile(i)
-                return
+        for (const same of [true, false]) {
+            for (let i = 0; i < current.tiles.length; ++i) {
+                const tile = current.tiles[i]
+                if (spelled.indexOf(i) < 0 && (same ? tile === letter : tile.toLowerCase() === letter.toLowerCase())) {
+                    pickTile(i)
+                    return
+                }
             }
         }
     }
@@ -260,7 +265,7 @@ Stage {
         if (!current || answered || current.kind !== "spell")
             return
         if (spelled.length < current.tiles.length) {
-            feedback.nudge("还没有拼完哦～")
+            feedback.hint("还没有拼完哦～")
             return
         }
         judge(spellSlots.map(slot => slot.text).join("") === current.word.english)
@@ -337,6 +342,7 @@ Stage {
         spacing: 14 * movie.u
 
         Text {
+            textFormat: Text.PlainText
             id: mascot
             anchors.horizontalCenter: parent.horizontalCenter
             text: movie.page === "empty" ? "🤔" : "🦉"
@@ -359,6 +365,7 @@ Stage {
             border.color: Theme.grape
             border.width: 3 * movie.u
             Text {
+                textFormat: Text.PlainText
                 id: volume
                 anchors.centerIn: parent
                 text: movie.txtnianji + " · 单词大测试"
@@ -369,6 +376,7 @@ Stage {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: movie.page === "empty" ? "这一册还没有可以测试的单词哦，换一册试试吧！"
                 : "这一册共有 " + movie.words.length + " 个单词，测一测你掌握了多少！"
@@ -401,12 +409,14 @@ Stage {
                         anchors.centerIn: parent
                         spacing: 8 * movie.u
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: kind.modelData.icon
                             font.family: Theme.emoji
                             font.pixelSize: 26 * movie.u
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: kind.modelData.text
                             color: kind.modelData.color
@@ -463,6 +473,7 @@ Stage {
                 radius: height / 2
                 color: movie.questionKind === "listen" ? Theme.berry : (movie.questionKind === "meaning" ? Theme.teal : Theme.orange)
                 Text {
+                    textFormat: Text.PlainText
                     id: kindLabel
                     anchors.centerIn: parent
                     text: (movie.questionKind === "listen" ? "🔊 听音选词" : (movie.questionKind === "meaning" ? "📖 看词选义" : "✏️ 拼写单词"))
@@ -474,6 +485,7 @@ Stage {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: "第 " + (movie.index + 1) + " 题 / 共 " + movie.questions.length + " 题"
                 color: Theme.ink
@@ -498,6 +510,7 @@ Stage {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: "✅ " + movie.rightCount + "   ❌ " + movie.wrongCount
                 color: Theme.softInk
@@ -537,6 +550,7 @@ Stage {
         // Over the question, so that the answers below stay in sight.
         Feedback {
             id: feedback
+            objectName: "feedback"
             anchors.top: kindPage.top
             anchors.left: parent.left
             anchors.right: parent.right
@@ -584,6 +598,7 @@ Stage {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 4 * movie.u
                         Text {
+                            textFormat: Text.PlainText
                             text: "听一听，选出你听到的单词！"
                             color: "#ad1457"
                             font.family: Theme.font
@@ -591,6 +606,7 @@ Stage {
                             font.bold: true
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: "没听清？点小喇叭再听一遍"
                             color: Theme.softInk
                             font.family: Theme.font
@@ -621,6 +637,7 @@ Stage {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 id: ask
                 anchors.top: prompt.bottom
                 anchors.topMargin: 8 * movie.u
@@ -678,6 +695,7 @@ Stage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 6 * movie.u
                 Text {
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "听一听，用字母拼出这个单词："
                     color: "#e65100"
@@ -689,6 +707,7 @@ Stage {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 20 * movie.u
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: movie.current ? movie.current.word.chinese : ""
                         color: Theme.ink
@@ -727,6 +746,7 @@ Stage {
                         border.color: slot.entry.fixed ? "transparent" : (slot.entry.text.length > 0 ? Theme.orange : "#ffcc80")
                         border.width: 4 * movie.u
                         Text {
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: slot.entry.text
                             color: Theme.ink
@@ -738,6 +758,7 @@ Stage {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 id: rightSpelling
                 anchors.top: slotRow.bottom
                 anchors.topMargin: 8 * movie.u
@@ -815,6 +836,7 @@ Stage {
         property real shownScore: 0
 
         Text {
+            textFormat: Text.PlainText
             id: medal
             anchors.horizontalCenter: parent.horizontalCenter
             text: ["💪", "🥉", "🥈", "🏆"][movie.stars]
@@ -827,6 +849,7 @@ Stage {
             Repeater {
                 model: 3
                 delegate: Text {
+                    textFormat: Text.PlainText
                     required property int index
                     text: "⭐"
                     opacity: index < movie.stars ? 1 : 0.22
@@ -839,6 +862,7 @@ Stage {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 6 * movie.u
             Text {
+                textFormat: Text.PlainText
                 id: scoreText
                 objectName: "lblscore"
                 text: String(Math.round(scorePage.shownScore))
@@ -850,6 +874,7 @@ Stage {
                 font.bold: true
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.baseline: scoreText.baseline
                 text: "分"
                 color: Theme.ink
@@ -859,6 +884,7 @@ Stage {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: "答对 " + movie.rightCount + " 题，答错 " + movie.wrongCount + " 题"
             color: Theme.ink
@@ -867,6 +893,7 @@ Stage {
             font.bold: true
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: ["别灰心，多练几次一定行！", "及格啦！把错的单词再看一看吧！", "真不错！再接再厉！", "太棒了！你是单词小达人！"][movie.stars]
             color: "#4527a0"

@@ -60,6 +60,7 @@ Item {
                 color: Qt.lighter(tile.color, 1.25)
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: tile.icon
                 font.family: Theme.emoji
@@ -67,6 +68,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             id: name
             anchors.top: badge.bottom
             anchors.topMargin: 14 * tile.u
@@ -79,6 +81,7 @@ Item {
             font.bold: true
         }
         Text {
+            textFormat: Text.PlainText
             anchors.top: name.bottom
             anchors.topMargin: 6 * tile.u
             anchors.horizontalCenter: parent.horizontalCenter

@@ -106,6 +106,7 @@ Stage {
         anchors.margins: 16 * movie.u
 
         Text {
+            textFormat: Text.PlainText
             id: question
             anchors.horizontalCenter: parent.horizontalCenter
             text: "这个单词你记住了吗？"
@@ -129,6 +130,7 @@ Stage {
             bottomSpace: height * 0.3
 
             Text {
+                textFormat: Text.PlainText
                 id: meaning
                 objectName: "lbl_meaning"
                 anchors.left: parent.left

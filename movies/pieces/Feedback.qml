@@ -1,12 +1,14 @@
 import QtQuick
 
 // The answer's reward or nudge over the game: a big tick with a burst of stars for a right answer,
-// a shaking cross for a wrong one, each with a short word of cheer.
+// a shaking cross for a wrong one, each with a short word of cheer; and a calm note for what is no
+// answer yet (a word not finished), which must not look like a wrong one.
 Item {
     id: feedback
 
     property real u: 1
     property bool good: true
+    property bool neutral: false
     property string message
     property real burst: 0
 
@@ -15,19 +17,33 @@ Item {
 
     function cheer(text) {
         wrongAnimation.stop()
+        hintAnimation.stop()
+        neutral = false
         good = true
         message = text !== undefined ? text : cheers[Math.floor(Math.random() * cheers.length)]
         rightAnimation.restart()
     }
     function nudge(text) {
         rightAnimation.stop()
+        hintAnimation.stop()
+        neutral = false
         good = false
         message = text !== undefined ? text : nudges[Math.floor(Math.random() * nudges.length)]
         wrongAnimation.restart()
     }
+    function hint(text) {
+        rightAnimation.stop()
+        wrongAnimation.stop()
+        disc.rotation = 0
+        neutral = true
+        good = false
+        message = text
+        hintAnimation.restart()
+    }
     function reset() {
         rightAnimation.stop()
         wrongAnimation.stop()
+        hintAnimation.stop()
         badge.opacity = 0
         burst = 0
     }
@@ -37,6 +53,7 @@ Item {
     Repeater {
         model: 10
         delegate: Text {
+            textFormat: Text.PlainText
             required property int index
             readonly property real angle: index * Math.PI * 2 / 10
             visible: feedback.good && feedback.burst > 0 && feedback.burst < 1
@@ -61,21 +78,23 @@ Item {
             width: Math.min(150 * feedback.u, feedback.height * 0.62)
             height: width
             radius: width / 2
-            color: feedback.good ? "#66bb6a" : "#ef5350"
+            color: feedback.neutral ? Theme.sky : (feedback.good ? "#66bb6a" : "#ef5350")
             border.color: "white"
             border.width: 8 * feedback.u
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
-                text: feedback.good ? "✓" : "✗"
+                text: feedback.neutral ? "…" : (feedback.good ? "✓" : "✗")
                 color: "white"
                 font.pixelSize: disc.width * 0.66
                 font.bold: true
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: feedback.message
-            color: feedback.good ? Theme.right : Theme.wrong
+            color: feedback.neutral ? Theme.ink : (feedback.good ? Theme.right : Theme.wrong)
             style: Text.Outline
             styleColor: "white"
             font.family: Theme.font
@@ -108,6 +127,16 @@ Item {
             NumberAnimation { target: disc; property: "rotation"; to: 0; duration: 70 }
         }
         PauseAnimation { duration: 300 }
+        NumberAnimation { target: badge; property: "opacity"; to: 0; duration: 250 }
+    }
+    SequentialAnimation {
+        id: hintAnimation
+        PropertyAction { target: feedback; property: "burst"; value: 0 }
+        ParallelAnimation {
+            NumberAnimation { target: badge; property: "opacity"; from: 0; to: 1; duration: 120 }
+            NumberAnimation { target: badge; property: "scale"; from: 0.8; to: 1; duration: 200 }
+        }
+        PauseAnimation { duration: 900 }
         NumberAnimation { target: badge; property: "opacity"; to: 0; duration: 250 }
     }
 }

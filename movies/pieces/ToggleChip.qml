@@ -38,6 +38,7 @@ Item {
                 border.color: chip.checked ? "white" : chip.color
                 border.width: 3 * chip.u
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     visible: chip.checked
                     text: "✓"
@@ -47,6 +48,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: chip.text
                 color: chip.checked ? "white" : chip.color

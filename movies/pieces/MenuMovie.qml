@@ -24,6 +24,7 @@ Stage {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 14 * menu.u
             Text {
+                textFormat: Text.PlainText
                 id: mascotGlyph
                 text: menu.mascot
                 font.family: Theme.emoji
@@ -38,6 +39,7 @@ Stage {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 text: menu.heading
                 color: "white"
                 style: Text.Outline
@@ -57,6 +59,7 @@ Stage {
             color: "white"
             opacity: 0.92
             Text {
+                textFormat: Text.PlainText
                 id: unit
                 anchors.centerIn: parent
                 text: "正在学习：" + menu.caption
@@ -96,6 +99,7 @@ Stage {
     }
 
     Text {
+        textFormat: Text.PlainText
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 14 * menu.u
         anchors.horizontalCenter: parent.horizontalCenter

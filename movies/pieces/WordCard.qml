@@ -29,6 +29,7 @@ Rectangle {
         opacity: 0.55
     }
     Text {
+        textFormat: Text.PlainText
         id: word
         anchors.fill: parent
         anchors.margins: 20 * card.u

@@ -102,6 +102,7 @@ Stage {
         anchors.margins: 16 * movie.u
 
         Text {
+            textFormat: Text.PlainText
             id: question
             anchors.horizontalCenter: parent.horizontalCenter
             text: "单词里少了哪个字母？"
@@ -126,6 +127,7 @@ Stage {
                 scale: Math.min(1, (card.width - 40 * movie.u) / Math.max(1, implicitWidth))
                 spacing: 4 * movie.u
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: movie.gap >= 0 ? movie.str_word.slice(0, movie.gap) : movie.str_word
                     color: Theme.ink
@@ -151,6 +153,7 @@ Stage {
                         onStopped: slot.opacity = 1
                     }
                     Text {
+                        textFormat: Text.PlainText
                         id: filled
                         anchors.centerIn: parent
                         text: movie.solved ? movie.letters[movie.keys.indexOf(movie.str_key)] : "?"
@@ -161,6 +164,7 @@ Stage {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: movie.gap >= 0 ? movie.str_word.slice(movie.gap + 2) : ""
                     color: Theme.ink
@@ -207,6 +211,7 @@ Stage {
                         scale: hover.pressed ? 0.92 : (hover.containsMouse ? 1.07 : 1)
                         Behavior on scale { NumberAnimation { duration: 110 } }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: movie.letters[option.index]
                             color: "white"
@@ -215,6 +220,7 @@ Stage {
                             font.bold: true
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.left: parent.left
                             anchors.top: parent.top
                             anchors.margins: 10 * movie.u

@@ -42,6 +42,7 @@ Item {
             anchors.centerIn: parent
             spacing: 12 * button.u
             Text {
+                textFormat: Text.PlainText
                 id: glyph
                 visible: button.icon.length > 0
                 text: button.icon
@@ -50,6 +51,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
+                textFormat: Text.PlainText
                 id: label
                 text: button.text
                 color: button.textColor
