@@ -4,6 +4,8 @@
 // missing file shows.
 #include "app/tests/pupil/pupil_path.h"
 #include "content/progress_store.h"
+#include "drills/training_window.h"
+#include "player/movie_player.h"
 #include "reading/lesson_study.h"
 
 #include <QCryptographicHash>
@@ -11,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -156,6 +159,55 @@ TEST_F(HostileData, ALessonNameThatClimbsShowsNothingFromOutside)
     const QString missing = study(1); // Lesson 2 has no timing file
     ASSERT_FALSE(missing.isEmpty());
     EXPECT_EQ(study(0), missing);
+    EXPECT_EQ(homeState(), before);
+}
+
+// Every trick at once, as one stranger's folder may carry them: a module with native code that the
+// start-up movie imports, an old Flash file and a document that would write into the home folder
+// under the movies' names (in the letter case of a Windows-made folder), and the backup name as a
+// link to the shell profile. The pupil answers, opens the training and goes on; the program plays
+// its own movies, loads no library, and nothing in the home folder changes.
+TEST_F(HostileData, AStrangersFolderRunsNothingAndWritesNothingOutside)
+{
+    const QString marker = home.filePath(u"plugin-loaded"_s);
+    qputenv("LUMORO_MARKER_FILE", marker.toLocal8Bit());
+    const auto unsetMarker = qScopeGuard([] { qunsetenv("LUMORO_MARKER_FILE"); });
+    writeDataFile(u"systxt/Evil/qmldir"_s, "module Evil\nplugin evil\n");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUMORO_MARKER_PLUGIN), dataFile(u"systxt/Evil/libevil.so"_s)));
+    writeDataFile(u"systxt/KWXX.DAT"_s,
+        "import QtQuick\nimport \"Evil\"\nItem { signal fsCommand(string command, string args) }\n");
+    writeDataFile(u"systxt/DHRZ.TXT"_s, "CWS\x0a an old movie");
+    writeDataFile(u"systxt/Sysdclx.dat"_s,
+        "import QtQuick\nCanvas { width: 8; height: 8; Component.onCompleted: requestPaint();"
+        " onPainted: save(\""
+            + home.filePath(u".profile.png"_s).toUtf8() + "\") }\n");
+    ASSERT_TRUE(QFile::link(home.filePath(u".profile"_s), dataFile(u"PQ/xml/hanzi1.xml.bak"_s)));
+    writeDataFile(u"PQ/xml/Wbook1.xml"_s,
+        "<wbook><word English=\"hello\" Chinese=\"你好\"/><word English=\"ruler\" "
+        "Chinese=\"尺子\"/></wbook>");
+    const QMap<QString, QByteArray> before = homeState();
+
+    start();
+    EXPECT_EQ(movieShown(), u"kwxx.dat"_s);
+    EXPECT_NE(movieControl(u"btnwbdd"_s), nullptr);
+    pressToolButton(main().toolButton(u"tb_word_practice"_s));
+    clickMovie(u"study_pinxie"_s);
+    type(u"txtword"_s, u"helo"_s);
+    pressEnterHeld(u"txtword"_s, 0);
+    EXPECT_EQ(wordRecord(1, u"hello"_s).TestTotal, u"1"_s);
+    EXPECT_FALSE(QFileInfo(dataFile(u"PQ/xml/hanzi1.xml.bak"_s)).isSymLink());
+    click(u"btnexit"_s);
+
+    openMenuItem(main().pop_ceshiItems[0]);
+    auto* training = widget<Tfrm_zhxl>(u"frm_zhxl"_s);
+    ASSERT_NE(training, nullptr);
+    clickMovie(*training->flashbg, u"btnstart"_s);
+    EXPECT_EQ(training->flashbg->GetVariable(u"page"_s), u"question"_s);
+    training->close();
+    settle();
+
+    EXPECT_FALSE(main().programEnded());
+    EXPECT_FALSE(QFile::exists(marker));
     EXPECT_EQ(homeState(), before);
 }
 
