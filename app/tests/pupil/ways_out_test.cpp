@@ -51,7 +51,8 @@ TEST_F(WaysOut, ReturnAndEscCloseEveryActivityWindow)
                 pressToolButton(main().toolButton(u"tb_word_practice"_s));
                 clickMovie(u"study_pinxie"_s);
             } },
-        { "word order", u"frm_lccj"_s, u"返 回"_s, [this] { pressToolButton(main().toolButton(u"TB_lccj"_s)); } },
+        { "word order", u"frm_lccj"_s, u"返 回"_s,
+            [this] { pressToolButton(main().toolButton(u"TB_lccj"_s)); } },
     };
     // A sentence for the word-order game in lesson 1's timing file.
     QStringList timing;
