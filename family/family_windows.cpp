@@ -58,6 +58,7 @@ PupilChooser::PupilChooser(const PupilRegistry& registry, QWidget* parent)
     auto* grid = new QWidget(scroll);
     auto* gridLayout = new QGridLayout(grid);
     gridLayout->setSpacing(24);
+    gridLayout->setAlignment(Qt::AlignCenter);
     const int columns = registry.pupils().size() <= 4 ? int(registry.pupils().size()) : 4;
     int index = 0;
     for (const Pupil& pupil : registry.pupils()) {
@@ -71,7 +72,8 @@ PupilChooser::PupilChooser(const PupilRegistry& registry, QWidget* parent)
         QFont font = button->font();
         font.setPointSize(18);
         button->setFont(font);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        button->setMinimumWidth(200);
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QToolButton::clicked, this, [this, id = pupil.id] {
             m_chosen = id;
