@@ -65,7 +65,7 @@ public:
     // What the report needs beyond the pupil's journal and heat maps (the next dictation's words);
     // the program supplies it, tests may leave it empty.
     using DictationSource = std::function<void(const QString& pupilId, WeeklyReportInput& input)>;
-    // How a saved report is shown: the default browser in the program.
+    // How a saved report is shown: the default browser unless told otherwise.
     using Opener = std::function<void(const QString& path)>;
 
     ParentCorner(PupilRegistry& registry, ParentPin& pin, const JournalClock& clock, Prompt& prompt,

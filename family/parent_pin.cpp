@@ -11,6 +11,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace lumoro {
@@ -65,7 +67,32 @@ ParentPin::ParentPin(QString userFolder, const JournalClock& clock, int iteratio
     : m_userFolder(std::move(userFolder))
     , m_clock(clock)
     , m_iterations(qMax(1000, iterations))
-{ }
+{
+    QFile file(QDir(m_userFolder).filePath(TriesFileName()));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 4096)
+        return;
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    m_wrong = std::clamp(root.value(u"wrong").toInt(), 0, kMaxTries);
+    // A lock that a restart interrupted lasts on for what was left of it, at most a minute.
+    const qint64 left = qint64(root.value(u"lockedUntil").toDouble()) - m_clock.nowMs();
+    if (m_wrong >= kMaxTries && left > 0)
+        m_lockedUntilSteady = m_clock.steadyMs() + qMin(left, kLockMs);
+    else if (m_wrong >= kMaxTries)
+        m_wrong = 0;
+}
+
+void ParentPin::saveTries() const
+{
+    const QString tries = QDir(m_userFolder).filePath(TriesFileName());
+    if (m_wrong == 0) {
+        QFile::remove(tries);
+        return;
+    }
+    const QJsonObject root { { u"wrong"_s, m_wrong },
+        { u"lockedUntil"_s, double(m_lockedUntilSteady < 0 ? 0 : m_clock.nowMs() + lockedForMs()) } };
+    // Best effort: a folder that takes no writes only loses the count across a restart.
+    SaveFileAtomically(tries, QJsonDocument(root).toJson());
+}
 
 bool ParentPin::IsValidPin(const QString& pin)
 {
@@ -104,6 +131,7 @@ bool ParentPin::setPin(const QString& pin, QString* error)
         return false;
     m_wrong = 0;
     m_lockedUntilSteady = -1;
+    saveTries();
     return true;
 }
 
@@ -124,11 +152,15 @@ ParentPin::Result ParentPin::check(const QString& pin)
     if (!stored)
         return Result::NotSet;
     if (IsValidPin(pin) && SameBytes(Derive(pin, stored->salt, stored->iterations), stored->hash)) {
-        m_wrong = 0;
+        if (m_wrong > 0) {
+            m_wrong = 0;
+            saveTries();
+        }
         return Result::Right;
     }
     if (++m_wrong >= kMaxTries)
         m_lockedUntilSteady = m_clock.steadyMs() + kLockMs;
+    saveTries();
     return Result::Wrong;
 }
 

@@ -18,6 +18,7 @@ class ParentPin
 {
 public:
     static QString FileName() { return QStringLiteral("parent-pin.json"); }
+    static QString TriesFileName() { return QStringLiteral("parent-pin-tries.json"); }
     // A guess costs about a fifth of a second on a plain PC; 10^6 PINs then take days, not seconds.
     static constexpr int kIterations = 310'000;
     static constexpr int kMaxTries = 5;
@@ -42,6 +43,7 @@ public:
 
 private:
     QString path() const;
+    void saveTries() const;
 
     QString m_userFolder;
     const JournalClock& m_clock;

@@ -52,9 +52,14 @@ TEST(ParentPinTest, FiveWrongTriesLockForAMinuteThatTheSystemTimeCannotShorten)
         EXPECT_EQ(pin.check(u"1111"_s), ParentPin::Result::Wrong);
     EXPECT_EQ(pin.check(u"2468"_s), ParentPin::Result::Locked);
     EXPECT_EQ(pin.lockedForMs(), ParentPin::kLockMs);
+    // Restarting the program neither lifts the lock nor gives fresh tries.
+    clock.step(1000);
+    ParentPin restarted(dir.path(), clock, kFastIterations);
+    EXPECT_EQ(restarted.check(u"2468"_s), ParentPin::Result::Locked);
+    EXPECT_EQ(restarted.lockedForMs(), ParentPin::kLockMs - 1000);
 
     clock.setWallClock(clock.nowMs() + 3'600'000);
-    clock.step(ParentPin::kLockMs - 1000);
+    clock.step(ParentPin::kLockMs - 2000);
     EXPECT_EQ(pin.check(u"2468"_s), ParentPin::Result::Locked);
     EXPECT_EQ(pin.lockedForMs(), 1000);
     clock.step(1000);
@@ -64,6 +69,15 @@ TEST(ParentPinTest, FiveWrongTriesLockForAMinuteThatTheSystemTimeCannotShorten)
     for (int i = 0; i < ParentPin::kMaxTries - 1; ++i)
         EXPECT_EQ(pin.check(u"1111"_s), ParentPin::Result::Wrong);
     EXPECT_EQ(pin.check(u"2468"_s), ParentPin::Result::Right);
+
+    // Three wrong, a restart, two more: locked.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pin.check(u"1111"_s), ParentPin::Result::Wrong);
+    ParentPin again(dir.path(), clock, kFastIterations);
+    EXPECT_EQ(again.triesLeft(), 2);
+    again.check(u"1111"_s);
+    again.check(u"1111"_s);
+    EXPECT_EQ(again.check(u"2468"_s), ParentPin::Result::Locked);
 }
 
 TEST(ParentPinTest, DeletingTheFileIsTheOnlyResetAndAForgedFileIsNoPin)
