@@ -177,11 +177,18 @@ WeeklyReport BuildWeeklyReport(const WeeklyReportInput& input)
             activity.right += answer.right;
             volume.right += answer.right;
         }
+        // A word of two volumes is two words to the word files: the volume then tells them apart.
+        QHash<QString, int> sameText;
+        for (const QString& key : thisWeek)
+            ++sameText[englishOf.value(key)];
         for (const QString& key : thisWeek) {
             const std::optional<memory::Memory> memory = memory::Replay(histories.value(key));
             const bool learned
                 = memory && lastRight.value(key) && memory::RecallAt(*memory, weekEnd) >= kLearnedRecall;
-            (learned ? report.wordsLearned : report.wordsWeak).append(englishOf.value(key));
+            QString label = englishOf.value(key);
+            if (sameText.value(label) > 1)
+                label += u" ("_s + key.section(u'|', 0, 0) + u' ' + key.section(u'|', 1, 1) + u')';
+            (learned ? report.wordsLearned : report.wordsWeak).append(label);
         }
         report.wordsLearned.sort(Qt::CaseInsensitive);
         report.wordsWeak.sort(Qt::CaseInsensitive);
