@@ -6,6 +6,7 @@
 #include "services/log.h"
 #include "services/prompt.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -14,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -489,6 +491,17 @@ EndScreen::EndScreen(TimeBudget& budget, ParentPin& pin, QWidget* parent)
     sub->setWordWrap(true);
     layout->addWidget(sub);
     layout->addStretch(3);
+    auto* bye = new QPushButton(u"下次见"_s, this);
+    bye->setObjectName(u"quit"_s);
+    QFont byeFont = bye->font();
+    byeFont.setPointSize(20);
+    bye->setFont(byeFont);
+    auto* middle = new QHBoxLayout;
+    middle->addStretch();
+    middle->addWidget(bye);
+    middle->addStretch();
+    layout->insertLayout(layout->count() - 1, middle);
+    connect(bye, &QPushButton::clicked, this, &EndScreen::quitRequested);
     auto* more = new QPushButton(u"家长：再学 15 分钟"_s, this);
     more->setObjectName(u"moreTime"_s);
     auto* row = new QHBoxLayout;
@@ -501,8 +514,24 @@ EndScreen::EndScreen(TimeBudget& budget, ParentPin& pin, QWidget* parent)
             return;
         m_budget.extend();
         Q_EMIT extended();
+        m_mayClose = true;
         close();
+        m_mayClose = false;
     });
+}
+
+void EndScreen::closeEvent(QCloseEvent* event)
+{
+    if (m_mayClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void EndScreen::keyPressEvent(QKeyEvent* event)
+{
+    // Escape would close a dialog-like window; here it does nothing.
+    event->accept();
 }
 
 } // namespace lumoro

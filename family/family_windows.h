@@ -101,8 +101,9 @@ private:
     QList<std::pair<QSpinBox*, QSpinBox*>> m_hours;
 };
 
-// "今天学得很棒，明天再来吧！": covers the screen when the day's time is up. The parent's PIN gives
-// 15 more minutes (the budget is extended and the screen closes).
+// "今天学得很棒，明天再来吧！": covers the screen when the day's time is up (the program shows it
+// full screen). The pupil cannot close it; the parent's PIN gives 15 more minutes (the budget is
+// extended and the screen closes), and "下次见" asks the program to end.
 class EndScreen : public QWidget
 {
     Q_OBJECT
@@ -111,8 +112,14 @@ public:
 
 Q_SIGNALS:
     void extended();
+    void quitRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool m_mayClose = false;
     TimeBudget& m_budget;
     ParentPin& m_pin;
 };

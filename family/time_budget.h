@@ -49,7 +49,8 @@ public:
     static constexpr qint64 kExtensionMs = 15 * 60'000;
     static constexpr qint64 kCheckpointMs = 60'000;
 
-    // `journal` may be null (nothing is recorded and nothing read back). Reads today's use from it.
+    // `journal` may be null (nothing is recorded and nothing read back); otherwise it must outlive
+    // the budget, which writes its last closing record when destroyed. Reads today's use from it.
     TimeBudget(
         Journal* journal, const JournalClock& clock, BudgetSettings settings, QObject* parent = nullptr);
     ~TimeBudget() override;

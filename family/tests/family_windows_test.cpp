@@ -175,6 +175,10 @@ TEST(FamilyWindowsTest, TheEndScreenGivesFifteenMinutesForTheRightPinOnly)
     screen.resize(860, 600);
     screen.show();
     auto* more = screen.findChild<QPushButton*>(u"moreTime"_s);
+    // The pupil cannot close it.
+    EXPECT_FALSE(screen.close());
+    QTest::keyClick(&screen, Qt::Key_Escape);
+    EXPECT_TRUE(screen.isVisible());
     AnswerNextPinDialog(u"1111"_s);
     QTest::mouseClick(more, Qt::LeftButton);
     EXPECT_TRUE(budget.hasEnded());
