@@ -496,6 +496,8 @@ EndScreen::EndScreen(TimeBudget& budget, ParentPin& pin, QWidget* parent)
     QFont byeFont = bye->font();
     byeFont.setPointSize(20);
     bye->setFont(byeFont);
+    bye->setMinimumSize(bye->sizeHint().width() * 2, bye->sizeHint().height() * 3 / 2);
+    layout->insertSpacing(layout->count() - 1, bye->sizeHint().height() / 2);
     auto* middle = new QHBoxLayout;
     middle->addStretch();
     middle->addWidget(bye);
