@@ -3,6 +3,7 @@
 #include "app/activity_table.h"
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/program_journal.h"
 #include "app/program_progress.h"
 #include "app/program_services.h"
 #include "app/startup.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
     application.setErrorPrompt(&prompt);
 
     const lumoro::ProgramServices program(prompt);
+    // Every judged answer also goes to the pupil's journal, in the user's own folder.
+    const lumoro::ProgramJournal journal(lumoro::UserProgressFolder(), prompt);
 
     auto mainWindow = lumoro::StartProgram(program.services(), content.folder, lumoro::ProgramActivities());
     if (mainWindow->programEnded())
