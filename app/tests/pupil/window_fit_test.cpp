@@ -161,12 +161,9 @@ constexpr QSize kLaptop(1366, 768);
 constexpr QSize kWide(1920, 1080);
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowFit,
-    ::testing::Values(
-        FitCase { "word_order", kSmallest, "", "答案 and 中文 cut, third row of words a strip" },
-        FitCase { "word_order", kOld, "", "答案 cut, the count under 看中文提示, the mark over the answer" },
-        FitCase { "word_order", kLaptop, "", "the count under 看中文提示, the mark over the answer" },
-        FitCase { "word_order", kWide, "", "the underline past the answer, the mark over the answer" },
-        FitCase { "word_table", kSmallest, "", "list cells cut by the fixed tree and the wide side panel" },
+    ::testing::Values(FitCase { "word_order", kSmallest, "", nullptr },
+        FitCase { "word_order", kOld, "", nullptr }, FitCase { "word_order", kLaptop, "", nullptr },
+        FitCase { "word_order", kWide, "", nullptr }, FitCase { "word_table", kSmallest, "", nullptr },
         FitCase { "word_table", kOld, "", nullptr }, FitCase { "word_table", kLaptop, "", nullptr },
         FitCase { "word_table", kWide, "", nullptr },
         FitCase { "word_study", kSmallest, "小", "加入生词本 cut at the left" },
