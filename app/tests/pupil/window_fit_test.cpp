@@ -7,11 +7,17 @@
 #include "app/tests/pupil/geometry_check.h"
 #include "app/tests/pupil/pupil_path.h"
 #include "content/text_codec.h"
+#include "drills/easy_memorising.h"
+#include "drills/keyboard_game.h"
 #include "drills/word_order.h"
 #include "lessons/tests/compressed_fixture.h"
+#include "reading/point_reading.h"
 #include "vocab/word_study.h"
 #include "vocab/word_table.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
@@ -122,6 +128,62 @@ protected:
         }
         return study;
     }
+    // A window that fills the screen, at the screen size of the case.
+    QWidget* asScreen(QWidget* window)
+    {
+        if (window != nullptr)
+            window->setGeometry(QRect(QPoint(0, 0), GetParam().size));
+        return window;
+    }
+    // The keyboard game after a letter is typed: the count with its accuracy is in the bar.
+    QWidget* openKeyboardGame()
+    {
+        startAt(GetParam().size);
+        openMenuItem(main().MenuItem1);
+        auto* game = asScreen(widget<TfrmABCKeyboard>(u"frmABCKeyboard"_s));
+        if (game != nullptr)
+            QTest::keyClick(game, 'q');
+        return game;
+    }
+    void chooseItem(const QString& list, const QString& item)
+    {
+        auto* box = widget<QComboBox>(list);
+        if (box == nullptr)
+            return;
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        const QRect where = view->visualRect(view->model()->index(box->findText(item), 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, where.center());
+        settle();
+    }
+    QWidget* openEasyMemorising()
+    {
+        startAt(GetParam().size);
+        pressToolButton(main().tb_sentence);
+        chooseItem(u"cmb_zushu"_s, u"分成 5 组"_s);
+        chooseItem(u"cmb_curzu"_s, u"第5组"_s);
+        click(u"btnkey"_s);
+        return asScreen(widget<Tfrm_qsbdc>(u"frm_qsbdc"_s));
+    }
+    // Point-reading's bar, on a book of one contents page; the window sizes itself to the
+    // screen, which is no wider than 1024 pixels here.
+    QWidget* openPointReadingBar()
+    {
+        writeDataFile(u"systxt/SetPQ.ini"_s,
+            u"[BasicSet]\r\nDianDu=1\r\nJiaoCai=人民教育出版社(PEP版)\r\nRCLabel=P\r\nGBegin=Q\r\n"
+            u"RLabel=XXYY_PQ\r\nBanBen=PQ\r\nibook_Width=1600\r\nibook_height=1134\r\n[Book]\r\n"
+            u"page=2,2,2,2,2,2,2,2,2,2,2,2\r\npage1=目录,1-2\r\n"_s.toUtf8());
+        writeDataFile(u"PQ/Lesson/三年级上册/Lesson/目录.lrc"_s,
+            EncodeStoredText(u"｛目录,80,210,660,54,0｝<1-2>Unit 1 Lesson 1＠"_s).toLatin1());
+        startAt(GetParam().size);
+        clickMovie(u"btntwdd"_s);
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<Tfrm_LessonClick*>(shown);
+                window != nullptr && window->isVisible())
+                return window->pnlbot;
+        }
+        return nullptr;
+    }
     QWidget* open()
     {
         const std::string window = GetParam().window;
@@ -131,6 +193,12 @@ protected:
             return openWordTable();
         if (window == "word_study")
             return openWordStudy();
+        if (window == "point_reading_bar")
+            return openPointReadingBar();
+        if (window == "keyboard_game")
+            return openKeyboardGame();
+        if (window == "easy_memorising")
+            return openEasyMemorising();
         return nullptr;
     }
 };
@@ -168,7 +236,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowFit,
         FitCase { "word_table", kWide, "", nullptr },
         FitCase { "word_study", kSmallest, "小", "加入生词本 cut at the left" },
         FitCase { "word_study", kSmallest, "大", "the count over the phonetic, size choices cut" },
-        FitCase { "word_study", kOld, "大", "the meaning and 字体大小 cut" }),
+        FitCase { "word_study", kOld, "大", "the meaning and 字体大小 cut" },
+        FitCase { "point_reading_bar", kOld, "", nullptr },
+        FitCase { "keyboard_game", kSmallest, "", nullptr }, FitCase { "keyboard_game", kOld, "", nullptr },
+        FitCase { "keyboard_game", kWide, "", nullptr },
+        FitCase { "easy_memorising", kSmallest, "", nullptr },
+        FitCase { "easy_memorising", kOld, "", nullptr }, FitCase { "easy_memorising", kWide, "", nullptr }),
     CaseName);
 
 } // namespace
