@@ -12,6 +12,7 @@
 #include "drills/word_order.h"
 #include "lessons/tests/compressed_fixture.h"
 #include "reading/point_reading.h"
+#include "reading/sentence_practice.h"
 #include "vocab/word_study.h"
 #include "vocab/word_table.h"
 
@@ -56,6 +57,8 @@ std::string CaseName(const ::testing::TestParamInfo<FitCase>& info)
         name += "_middle";
     else if (size == u"大"_s)
         name += "_large";
+    else if (size.contains(u"22"_s))
+        name += "_22pt";
     return name;
 }
 
@@ -80,19 +83,36 @@ protected:
     }
     // A sentence long enough for three rows of word buttons, answered wrongly: the answer and
     // the Chinese are shown under it.
-    QWidget* openWordOrder()
+    // Lesson 1 of Unit 1: a long sentence and three short ones.
+    void writeLesson()
     {
         const QStringList lines { u"[0:00.00]★Lesson 1 Colours＠第一课"_s,
             u"[0:00.50]Look at my new red kite and the blue bird in the tall green tree.＠看我的新红风筝和高高的绿树上的蓝色小鸟。"_s,
-            u"[0:04.50]"_s };
+            u"[0:04.50]Is it a red pen?＠它是一支红钢笔吗？"_s,
+            u"[0:06.50]This is my pencil.＠这是我的铅笔。"_s, u"[0:08.50]I like blue.＠我喜欢蓝色。"_s,
+            u"[0:10.50]"_s };
         QStringList stored;
         for (const QString& line : lines)
             stored.append(EncodeStoredText(line));
         writeDataFile(u"PQ/Lesson/Unit 1/original/Lesson 1.lrc"_s, stored.join(u"\r\n"_s).toLatin1());
         writeDataFile(u"PQ/Lesson/Unit 1/Lesson/Lesson 1.mp3"_s, Deflate("lesson sound"));
+    }
+    QWidget* openWordOrder()
+    {
+        writeLesson();
         startAt(GetParam().size);
         pressToolButton(main().TB_lccj);
         auto* game = widget<Tfrm_lccj>(u"frm_lccj"_s);
+        // The long sentence is asked.
+        for (int i = 0; game != nullptr && i < 4 && !game->correctSentence().startsWith(u"Look"_s); ++i) {
+            for (QPushButton* word : game->wordButtons())
+                QTest::mouseClick(word, Qt::LeftButton);
+            click(u"btn_next"_s);
+            if (game->tmr_right.isActive())
+                fire(game->tmr_right);
+            else if (game->btn_next->isEnabled())
+                click(u"btn_next"_s);
+        }
         if (game == nullptr)
             return nullptr;
         const QList<QPushButton*> words = game->wordButtons();
@@ -184,6 +204,17 @@ protected:
         }
         return nullptr;
     }
+    // At the text size of the case (a caption of the size list).
+    QWidget* openSentencePractice()
+    {
+        writeLesson();
+        startAt(GetParam().size);
+        pressToolButton(main().TB_jzlx);
+        auto* practice = widget<Tfrm_jzlx>(u"frm_jzlx"_s);
+        if (practice != nullptr && *GetParam().textSize != '\0')
+            chooseItem(u"cmb_zihao"_s, QString::fromUtf8(GetParam().textSize));
+        return practice;
+    }
     QWidget* open()
     {
         const std::string window = GetParam().window;
@@ -193,6 +224,8 @@ protected:
             return openWordTable();
         if (window == "word_study")
             return openWordStudy();
+        if (window == "sentence_practice")
+            return openSentencePractice();
         if (window == "point_reading_bar")
             return openPointReadingBar();
         if (window == "keyboard_game")
@@ -239,7 +272,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowFit,
         FitCase { "keyboard_game", kSmallest, "", nullptr }, FitCase { "keyboard_game", kOld, "", nullptr },
         FitCase { "keyboard_game", kWide, "", nullptr },
         FitCase { "easy_memorising", kSmallest, "", nullptr },
-        FitCase { "easy_memorising", kOld, "", nullptr }, FitCase { "easy_memorising", kWide, "", nullptr }),
+        FitCase { "easy_memorising", kOld, "", nullptr }, FitCase { "easy_memorising", kWide, "", nullptr },
+        FitCase { "sentence_practice", kSmallest, "默认句子字号(22号)",
+            "the size list leaves the title bar, the status line cut" }),
     CaseName);
 
 } // namespace
