@@ -17,6 +17,7 @@
 #include <QTimer>
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -93,6 +94,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QList<QHBoxLayout*> m_optionPairs; // a tick box and its caption, placed by FormResize
     void buildElements();
     void connectHandlers();
     void chooseMode(MemoriseMode mode);

@@ -5,13 +5,17 @@
 #include "widgets/answer_keys.h"
 #include "widgets/guarded_handler.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -79,6 +83,10 @@ void Tfrm_qsbdc::buildElements()
     chkauto = OptionBox(pnl_options, u"chkauto"_s);
     chkauto->setChecked(true);
     Label8 = ClickableCaption(pnl_options, u"Label8"_s, u"拼写正确自动进入下一词"_s);
+    auto* options = new QGridLayout(pnl_options);
+    options->setContentsMargins(24, 0, 18, 0);
+    options->setHorizontalSpacing(22);
+    options->setVerticalSpacing(0);
 
     lblposition = StyledLabel(this, u"lblposition"_s, QString(), "heading");
     lblposition->setAlignment(Qt::AlignCenter);
@@ -169,17 +177,44 @@ void Tfrm_qsbdc::FormResize()
     const int W = width();
     const int H = height();
 
-    // The option bar, centred 20 pixels from the top.
-    const int rowWidth = PlaceRow({ chk_engtext, Label1 }, 24, kOptionBarHeight, 6);
-    const int afterSecond = PlaceRow({ chk_chinesetext, Label2 }, rowWidth + 22, kOptionBarHeight, 6);
-    const int afterThird = PlaceRow({ chk_readenglish, Label3 }, afterSecond + 22, kOptionBarHeight, 6);
-    const int afterFourth = PlaceRow({ chk_readchinese, Label4 }, afterThird + 22, kOptionBarHeight, 6);
-    const int barWidth = PlaceRow({ chkauto, Label8 }, afterFourth + 40, kOptionBarHeight, 6) + 18;
-    pnl_options->setGeometry((W - barWidth) / 2, kOptionBarTop, barWidth, kOptionBarHeight);
+    // The option bar, centred 20 pixels from the top; where one row is wider than the window,
+    // the automatic step goes to a second row.
+    auto* options = static_cast<QGridLayout*>(pnl_options->layout());
+    const std::array<std::pair<QCheckBox*, QLabel*>, 5> pairs { { { chk_engtext, Label1 },
+        { chk_chinesetext, Label2 }, { chk_readenglish, Label3 }, { chk_readchinese, Label4 },
+        { chkauto, Label8 } } };
+    int oneRow = 24 + 18 + 22 * 3 + 40;
+    for (const auto& [box, caption] : pairs)
+        oneRow += box->sizeHint().width() + 6 + caption->sizeHint().width();
+    const bool twoRows = oneRow > W - 16;
+    for (qsizetype i = 0; i < qsizetype(pairs.size()); ++i) {
+        auto* pair = m_optionPairs.value(i);
+        if (pair == nullptr) {
+            pair = new QHBoxLayout;
+            pair->setSpacing(6);
+            pair->addWidget(pairs[size_t(i)].first);
+            pair->addWidget(pairs[size_t(i)].second);
+            m_optionPairs.append(pair);
+        } else {
+            options->removeItem(pair);
+        }
+        const bool last = i + 1 == qsizetype(pairs.size());
+        if (last && twoRows)
+            options->addLayout(pair, 1, 0, 1, 4, Qt::AlignHCenter);
+        else
+            options->addLayout(pair, 0, int(i), Qt::AlignLeft);
+    }
+    const int rows = twoRows ? 2 : 1;
+    const QSize bar(qMin(W, options->sizeHint().width() + (twoRows ? 0 : 18)), kOptionBarHeight * rows);
+    pnl_options->setGeometry((W - bar.width()) / 2, kOptionBarTop, bar.width(), bar.height());
 
     // The answer box: 4/9 of the width, centred, its top at 4/7 of the height.
     const int boxWidth = W * 4 / 9;
-    const QRect box((W - boxWidth) / 2, H * 4 / 7, boxWidth, kAnswerHeight);
+    // Lower where the option bar takes two rows, so that the loudspeaker and its line stay whole.
+    constexpr int kListenHeight = 30;
+    const int positionTop = kOptionBarTop + pnl_options->height() + 28;
+    const int boxTop = qMax(H * 4 / 7, positionTop + 40 + 24 + 8 + kReplaySize + 6 + kListenHeight + 8);
+    const QRect box((W - boxWidth) / 2, boxTop, boxWidth, kAnswerHeight);
     txtword->setGeometry(box);
     imgjudge->setGeometry(
         box.right() + 1 + 14, box.y() + (kAnswerHeight - kJudgementSize) / 2, kJudgementSize, kJudgementSize);
@@ -187,12 +222,10 @@ void Tfrm_qsbdc::FormResize()
 
     // The position and the gauge under the option bar; the word (or the loudspeaker) fills the
     // space between them and the answer box.
-    const int positionTop = kOptionBarTop + kOptionBarHeight + 28;
     lblposition->setGeometry(0, positionTop, W, 36);
     pro_word->setGeometry(box.x(), positionTop + 40, boxWidth, 24);
     const int showTop = pro_word->y() + pro_word->height() + 8;
     lbl_show->setGeometry(0, showTop, W, qMax(0, box.y() - 8 - showTop));
-    constexpr int kListenHeight = 30;
     const int replayTop = showTop + qMax(0, (box.y() - showTop - kReplaySize - kListenHeight) / 2);
     btnreplay->move((W - kReplaySize) / 2, replayTop);
     lbllisten->setGeometry(0, replayTop + kReplaySize + 6, W, kListenHeight);

@@ -4,6 +4,7 @@
 #include "widgets/activity_style.h"
 #include "widgets/guarded_handler.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
@@ -61,6 +62,24 @@ void TfrmABCKeyboard::buildElements()
     // Nothing in the bar takes the keyboard from the game.
     for (QWidget* control : std::initializer_list<QWidget*> { rb1, rb2, rb3, cmb_timer, btnreturn })
         control->setFocusPolicy(Qt::NoFocus);
+
+    auto* bar = new QHBoxLayout(pnl_bottom);
+    bar->setContentsMargins(20, 0, 25, 0);
+    bar->setSpacing(0);
+    bar->addWidget(lbl16);
+    bar->addSpacing(8);
+    for (QRadioButton* speed : { rb1, rb2, rb3 }) {
+        bar->addWidget(speed);
+        bar->addSpacing(speed == rb3 ? 24 : 18);
+    }
+    // The count gives up width before anything else, and wraps rather than losing its end.
+    lblstate->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblstate->setMinimumWidth(120);
+    bar->addWidget(lblstate, 1);
+    bar->addSpacing(16);
+    bar->addWidget(cmb_timer);
+    bar->addSpacing(25);
+    bar->addWidget(btnreturn);
 }
 
 void TfrmABCKeyboard::connectHandlers()
@@ -81,16 +100,6 @@ void TfrmABCKeyboard::FormResize()
 {
     const int W = width();
     pnl_bottom->setGeometry(0, floor(), W, kGameBarHeight);
-    const int left = PlaceRow({ lbl16 }, 20, kGameBarHeight, 8);
-    const int afterSpeeds = PlaceRow({ rb1, rb2, rb3 }, left, kGameBarHeight, 18);
-    const QSize back = btnreturn->sizeHint();
-    btnreturn->setGeometry(
-        W - 25 - back.width(), (kGameBarHeight - back.height()) / 2, back.width(), back.height());
-    const QSize timer = cmb_timer->sizeHint();
-    cmb_timer->setGeometry(btnreturn->x() - 25 - timer.width(), (kGameBarHeight - timer.height()) / 2,
-        timer.width(), timer.height());
-    const int stateLeft = afterSpeeds + 24;
-    lblstate->setGeometry(stateLeft, 0, qMax(0, cmb_timer->x() - 16 - stateLeft), kGameBarHeight);
 
     m_game.setField(W, floor());
     m_landscape = DrawGameLandscape(QSize(W, qMax(1, floor())));

@@ -16,6 +16,7 @@
 
 class QLabel;
 class QPushButton;
+class QSpacerItem;
 class QToolButton;
 
 namespace lumoro {
@@ -80,6 +81,7 @@ private:
     void showKey(const QString& text);
     void layoutAnswerArea();
     void layoutWordButtons();
+    int contentMargin() const;
     void playEffect(const QString& file);
     void tell(const QString& text, const QString& title);
 
@@ -95,6 +97,8 @@ private:
     QString m_correct;
     QString m_answer;
     QList<QPushButton*> m_buttons;
+    QWidget* m_content = nullptr; // what scrolls: the sentence and the words
+    QSpacerItem* m_barBalance = nullptr;
     bool m_rightPending = false; // judged right; the next question comes with tmr_right
 };
 

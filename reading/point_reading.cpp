@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 
 using namespace Qt::StringLiterals;
@@ -226,23 +228,22 @@ void Tfrm_LessonClick::buildButtonBar()
     btnnext = BarButton(pnlbot, u"btnnext"_s, u"下一页"_s);
     btnexit = BarButton(pnlbot, u"btnexit"_s, u" 返回"_s);
     SetRole(btnexit, "danger");
-    const QList<QPushButton*> buttons { btnzoom, btnfull, btnmulu, btnpre, btnnext, btnexit };
-    int left = kBarMargin;
-    for (QPushButton* button : buttons) {
-        int width = std::max(button->sizeHint().width(), 96);
-        int step = width + 8;
+    auto* bar = new QHBoxLayout(pnlbot);
+    bar->setContentsMargins(kBarMargin, kBarMargin, kBarMargin, kBarMargin);
+    bar->setSpacing(m_smallScreen ? 10 : 8);
+    for (QPushButton* button : { btnzoom, btnfull, btnmulu, btnpre, btnnext, btnexit }) {
+        // On a small screen the bar's captions are smaller; the sheet, not the font, says so, as
+        // the sheet's size would override the button's own font.
         if (m_smallScreen) {
-            QFont font = button->font();
-            font.setPointSize(11);
-            button->setFont(font);
-            width = 110;
-            step = 120;
+            button->setProperty("compact", true);
+            button->style()->unpolish(button);
+            button->style()->polish(button);
         }
-        button->setGeometry(left, kBarMargin, width, kBarButtonHeight);
-        left += step;
+        button->setMinimumWidth(m_smallScreen ? 110 : 96);
+        button->setFixedHeight(kBarButtonHeight);
+        bar->addWidget(button);
     }
-    const int barWidth = m_smallScreen ? 730 : left - 8 + kBarMargin;
-    pnlbot->resize(barWidth, kBarButtonHeight + 2 * kBarMargin);
+    pnlbot->adjustSize();
 }
 
 void Tfrm_LessonClick::connectHandlers()

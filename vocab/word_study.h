@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QTimer>
 
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QProgressBar;
@@ -136,6 +137,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    QBoxLayout* m_meanRow = nullptr; // the meaning and the size choices
+    void fitMeaningRow();
     void buildElements();
     void buildOneWordView();
     void buildSentenceRows();

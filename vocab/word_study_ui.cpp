@@ -6,6 +6,7 @@
 #include "widgets/follow_along_recorder.h"
 #include "widgets/guarded_handler.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
@@ -94,6 +95,7 @@ void Tfrmwordstudy::buildOneWordView()
     lblmean = new QLabel(pnlmean);
     lblmean->setObjectName(u"lblmean"_s);
     lblmean->setTextFormat(Qt::PlainText);
+    pnlmean->installEventFilter(this);
     auto* meanLine = new QHBoxLayout(pnlmean);
     meanLine->setContentsMargins(10, 0, 0, 0);
     meanLine->setSpacing(4);
@@ -104,6 +106,7 @@ void Tfrmwordstudy::buildOneWordView()
 
     pnl_nandu = new QWidget(pnlword_xiangjie);
     pnl_nandu->setObjectName(u"pnl_nandu"_s);
+    pnl_nandu->installEventFilter(this);
     auto* sizes = new QHBoxLayout(pnl_nandu);
     sizes->setContentsMargins(0, 0, 16, 0);
     sizes->setSpacing(4);
@@ -132,10 +135,13 @@ void Tfrmwordstudy::buildOneWordView()
     Label2 = ClickableCaption(pnl_nandu, u"Label2"_s, u"自动浏览"_s);
     sizes->addWidget(chkauto);
     sizes->addWidget(Label2);
+    sizes->addStretch(1); // on a row of their own the choices stay together at the left
     for (QLabel* label : { Label1, Label4, Label5, Label2 })
         label->installEventFilter(this);
 
-    auto* meanRow = new QHBoxLayout;
+    // The size choices go under the meaning where the two do not fit side by side.
+    auto* meanRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_meanRow = meanRow;
     meanRow->setSpacing(0);
     meanRow->addWidget(pnlmean, 1);
     meanRow->addWidget(pnl_nandu);
@@ -174,8 +180,13 @@ void Tfrmwordstudy::buildOneWordView()
     btnpre = StyledButton(pnlbrow, u"btnpre"_s, u"上一个"_s, "action");
     btnnext = StyledButton(pnlbrow, u"btnnext"_s, u"下一个"_s, "action");
     btnexit = StyledButton(pnlbrow, u"btnexit"_s, u"返回"_s, "secondary");
+    auto* buttons = new QHBoxLayout(pnlbrow);
+    buttons->setContentsMargins(10, 0, 10, 0);
+    buttons->setSpacing(20);
+    buttons->addStretch(1);
     for (QPushButton* button : { btnfav, btnall, btnpre, btnnext, btnexit })
-        button->adjustSize();
+        buttons->addWidget(button);
+    buttons->addStretch(1);
 
     auto* view = new QVBoxLayout(pnlword_xiangjie);
     view->setContentsMargins(0, 0, 0, 0);
@@ -303,8 +314,15 @@ void Tfrmwordstudy::placeWordLine()
     btn_wordsnd->move(lblword->geometry().right() + 1 + 5, (height - btn_wordsnd->height()) / 2);
     lblyinbiao->move(btn_wordsnd->geometry().right() + 1 + 5, (height - lblyinbiao->height()) / 2);
     lblword_state->adjustSize();
-    lblword_state->move(
-        pnlword->width() - lblword_state->width() - 16, (height - lblword_state->height()) / 2);
+    // The count sits at the right of the word line, or under it where a long or large word
+    // reaches it.
+    const int stateLeft = pnlword->width() - lblword_state->width() - 16;
+    if (lblyinbiao->geometry().right() + 16 < stateLeft) {
+        lblword_state->move(stateLeft, (height - lblword_state->height()) / 2);
+    } else {
+        pnlword->setFixedHeight(height + lblword_state->height() + 4);
+        lblword_state->move(stateLeft, height);
+    }
 }
 
 void Tfrmwordstudy::layOutPicture()
@@ -372,12 +390,8 @@ void Tfrmwordstudy::layOutSentences()
 void Tfrmwordstudy::FormResize()
 {
     const int w = width();
-    const int top = (kButtonBarHeight - btnpre->height()) / 2;
-    btnpre->move((w - btnpre->width()) / 2, top);
-    btnnext->move(btnpre->geometry().right() + 1 + 20, top);
-    btnexit->move(btnnext->geometry().right() + 1 + 20, top);
-    btnall->move(btnpre->x() - 20 - btnall->width(), top);
-    btnfav->move(btnall->x() - 20 - btnfav->width(), top);
+    const int top = (kButtonBarHeight - btnpre->sizeHint().height()) / 2;
+    fitMeaningRow();
 
     pnlword_xiangjie->setGeometry(rect());
     pnl_wordlistinfo->setGeometry(0, height() - kButtonBarHeight, w, kButtonBarHeight);
@@ -391,8 +405,21 @@ void Tfrmwordstudy::FormResize()
     allWordsProgress->setGeometry(0, height() - 25, w, 25);
 }
 
+void Tfrmwordstudy::fitMeaningRow()
+{
+    if (m_meanRow == nullptr)
+        return;
+    const int besideEachOther = pnlmean->sizeHint().width() + pnl_nandu->sizeHint().width();
+    const auto direction = besideEachOther <= width() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_meanRow->direction() != direction)
+        m_meanRow->setDirection(direction);
+}
+
 bool Tfrmwordstudy::eventFilter(QObject* watched, QEvent* event)
 {
+    // A new meaning or text size asks for a new layout of its row.
+    if (event->type() == QEvent::LayoutRequest && (watched == pnlmean || watched == pnl_nandu))
+        IgnoreFailure("laying out the meaning row", [this] { fitMeaningRow(); });
     if (event->type() == QEvent::Resize) {
         if (watched == sbox->viewport())
             IgnoreFailure("laying out the example sentences", [this] { layOutSentences(); });

@@ -17,9 +17,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -84,7 +87,10 @@ void Tfrmdcb::buildElements()
     tv_mulu->setRootIsDecorated(false);
     tv_mulu->setIconSize(QSize(24, 24));
     tv_mulu->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tv_mulu->setFixedWidth(210);
+    // As wide as its lesson names, within bounds: the list beside it has the rest.
+    tv_mulu->setMinimumWidth(150);
+    tv_mulu->setMaximumWidth(260);
+    tv_mulu->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
     lv_shengci = new QTableWidget(0, 4, this);
     lv_shengci->setObjectName(u"lv_shengci"_s);
@@ -98,14 +104,16 @@ void Tfrmdcb::buildElements()
     lv_shengci->horizontalHeader()->setSectionsClickable(false);
     lv_shengci->horizontalHeader()->setHighlightSections(false);
     lv_shengci->setColumnWidth(Ordinal, 65);
-    lv_shengci->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Columns never cut their words: a list narrower than its words scrolls sideways.
+    lv_shengci->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lv_shengci->setMinimumWidth(260);
     // The columns share the list's width, whenever the list's width changes.
     lv_shengci->viewport()->installEventFilter(this);
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(u"Panel1"_s);
     Panel1->setAttribute(Qt::WA_StyledBackground);
-    Panel1->setMinimumWidth(400);
+    Panel1->setMinimumWidth(280);
     Panel1->setMaximumWidth(460);
     txtwordfind = new QLineEdit(Panel1);
     txtwordfind->setObjectName(u"txtwordfind"_s);
@@ -202,6 +210,7 @@ void Tfrmdcb::FormShow()
         m_treeEdition = m_state.editionCode();
         lv_shengci->setRowCount(0);
         BuildCourseTree(*tv_mulu, XMLTree);
+        fitTree();
         if (QTreeWidgetItem* first = FirstLessonItem(*tv_mulu))
             tv_mulu->setCurrentItem(first);
     }
@@ -229,10 +238,21 @@ void Tfrmdcb::FormClose()
 
 void Tfrmdcb::FormResize()
 {
-    const int shared = lv_shengci->viewport()->width() - 80;
-    lv_shengci->setColumnWidth(English, shared * 30 / 100);
-    lv_shengci->setColumnWidth(Chinese, shared * 40 / 100);
-    lv_shengci->setColumnWidth(Phonetic, shared * 30 / 100);
+    // The columns share the width 30:40:30, each at least as wide as its longest text.
+    const int shared = lv_shengci->viewport()->width() - lv_shengci->columnWidth(Ordinal) - 15;
+    const std::array<std::pair<int, int>, 3> parts { { { English, 30 }, { Chinese, 40 }, { Phonetic, 30 } } };
+    for (const auto& [column, percent] : parts) {
+        const int needed = qMax(static_cast<const QAbstractItemView*>(lv_shengci)->sizeHintForColumn(column),
+            lv_shengci->horizontalHeader()->sectionSizeHint(column));
+        lv_shengci->setColumnWidth(column, qMax(needed, shared * percent / 100));
+    }
+}
+
+void Tfrmdcb::fitTree()
+{
+    const int needed = static_cast<const QAbstractItemView*>(tv_mulu)->sizeHintForColumn(0)
+        + 2 * tv_mulu->frameWidth() + tv_mulu->verticalScrollBar()->sizeHint().width() + 4;
+    tv_mulu->setFixedWidth(qBound(150, needed, 260));
 }
 
 void Tfrmdcb::tv_muluChange(QTreeWidgetItem* item)

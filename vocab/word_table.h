@@ -63,6 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitTree();
     void buildElements();
     void connectHandlers();
     void FormCreate();

@@ -71,6 +71,7 @@ QPushButton[role="danger"] {
     border-color: #d84315; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffab91, stop:1 #f4511e);
 }
 QPushButton[role="danger"]:hover { background: #ff7043; }
+QPushButton[compact="true"] { font-size: 11pt; padding: 4px 8px; }
 QPushButton[role="secondary"]:disabled, QPushButton[role="danger"]:disabled {
     color: #eeeeee; border-color: #9e9e9e; background: #bdbdbd;
 }
