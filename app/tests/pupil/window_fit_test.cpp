@@ -126,7 +126,7 @@ protected:
     QWidget* openWordTable()
     {
         startAt(GetParam().size);
-        pressToolButton(main().ToolButton5);
+        pressToolButton(main().toolButton(u"ToolButton5"_s));
         return widget<Tfrmdcb>(u"frmdcb"_s);
     }
     QWidget* openWordStudy()
