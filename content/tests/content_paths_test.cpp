@@ -4,6 +4,7 @@
 #include "content/course_tree.h"
 #include "content/textbook_settings.h"
 #include "content_test_support.h"
+#include "tests/support/folder_state.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -22,22 +23,7 @@ protected:
     QString program() const { return dir.path() + u"/program/"_s; }
     QString data() const { return dir.path() + u"/program/Data"_s; }
     QString outside() const { return dir.path() + u"/outside"_s; }
-    // Every file below the decoy folder with the hash of its bytes, links as their targets.
-    QMap<QString, QByteArray> outsideState() const
-    {
-        QMap<QString, QByteArray> state;
-        QDirIterator it(outside(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-            QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QFileInfo info(it.next());
-            state.insert(info.filePath(),
-                info.isSymLink()
-                    ? info.symLinkTarget().toUtf8()
-                    : QCryptographicHash::hash(ReadBytes(info.filePath()), QCryptographicHash::Sha256)
-                          .toHex());
-        }
-        return state;
-    }
+    QMap<QString, QByteArray> outsideState() const { return FolderState(outside()); }
     QTemporaryDir dir;
 };
 

@@ -4,6 +4,7 @@
 #include "content/word_file.h"
 #include "content/word_file_backups.h"
 #include "content_test_support.h"
+#include "tests/support/folder_state.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -36,22 +37,7 @@ protected:
     QString wordFile() const { return data() + u"/PQ/xml/hanzi1.xml"_s; }
     QString userCopy() const { return user() + u'/' + DataFolderKey(data()) + u"/PQ/xml/hanzi1.xml"_s; }
     QString outside() const { return dir.path() + u"/outside"_s; }
-    // Every entry below the decoy folder with the hash of its bytes; links as their targets.
-    QMap<QString, QByteArray> outsideState() const
-    {
-        QMap<QString, QByteArray> state;
-        QDirIterator it(outside(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-            QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QFileInfo info(it.next());
-            state.insert(info.filePath(),
-                info.isSymLink()
-                    ? info.symLinkTarget().toUtf8()
-                    : QCryptographicHash::hash(ReadBytes(info.filePath()), QCryptographicHash::Sha256)
-                          .toHex());
-        }
-        return state;
-    }
+    QMap<QString, QByteArray> outsideState() const { return FolderState(outside()); }
 
     // Read-only as installed programs are: by permission bits, which this program honours even
     // when it runs as the administrator.

@@ -7,6 +7,7 @@
 #include "drills/training_window.h"
 #include "player/movie_player.h"
 #include "reading/lesson_study.h"
+#include "tests/support/folder_state.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -43,23 +44,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    // Every entry of the decoy home folder with the hash of its bytes (links as their targets).
-    QMap<QString, QByteArray> homeState() const
-    {
-        QMap<QString, QByteArray> state;
-        QDirIterator it(home.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-            QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QFileInfo info(it.next());
-            QFile file(info.filePath());
-            state.insert(info.filePath(),
-                info.isSymLink() ? info.symLinkTarget().toUtf8()
-                    : file.open(QIODevice::ReadOnly)
-                    ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()
-                    : QByteArray("?"));
-        }
-        return state;
-    }
+    QMap<QString, QByteArray> homeState() const { return FolderState(home.path()); }
     // A click on a lesson of the table of contents that may be refused (clickLesson insists that
     // the lesson becomes the current one).
     void clickLessonItem(int volume, int unit, int lesson)
