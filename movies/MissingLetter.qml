@@ -146,7 +146,7 @@ Stage {
                     border.color: movie.solved ? Theme.grass : Theme.orange
                     border.width: 5 * movie.u
                     SequentialAnimation on opacity {
-                        running: !movie.solved && movie.running
+                        running: !movie.solved && movie.running && Movie.lively
                         loops: Animation.Infinite
                         NumberAnimation { to: 0.45; duration: 600 }
                         NumberAnimation { to: 1; duration: 600 }

@@ -349,7 +349,8 @@ Stage {
             font.family: Theme.emoji
             font.pixelSize: 96 * movie.u
             SequentialAnimation on rotation {
-                running: startPage.visible && movie.running
+                running: startPage.visible && movie.running && Movie.lively
+                onStopped: mascot.rotation = 0
                 loops: Animation.Infinite
                 NumberAnimation { to: -6; duration: 900; easing.type: Easing.InOutSine }
                 NumberAnimation { to: 6; duration: 900; easing.type: Easing.InOutSine }

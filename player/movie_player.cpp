@@ -4,6 +4,7 @@
 #include "player/movie_engine_guards.h"
 #include "player/movie_runtime.h"
 
+#include <QEvent>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QQmlComponent>
@@ -76,6 +77,7 @@ bool MoviePlayer::PutMovie(const QString& file)
     if (document.isEmpty() || !showDocument(document))
         return false;
     m_movie = file;
+    m_runtime->wake();
     setClearColor(Qt::black);
     if (m_root->metaObject()->indexOfSignal("fsCommand(QString,QString)") >= 0) {
         connect(m_root, SIGNAL(fsCommand(QString, QString)), this, SLOT(forwardCommand(QString, QString)),
@@ -133,6 +135,8 @@ void MoviePlayer::SetVariable(const QString& name, const QString& value)
     const int index = root->metaObject()->indexOfProperty(name.toUtf8().constData());
     if (index < 0)
         return;
+    // What the host tells a movie is news for the pupil (a new word, a verdict): worth moving for.
+    m_runtime->wake();
     root->metaObject()->property(index).write(root, value);
 }
 
@@ -178,17 +182,21 @@ void MoviePlayer::callMovie(const char* function, const QVariant& argument)
 
 void MoviePlayer::GotoFrame(int frame)
 {
+    m_runtime->wake();
     callMovie("gotoFrame", frame);
 }
 
 void MoviePlayer::TCallFrame(const QString& target, int frame)
 {
-    if (target == u"_root"_s || target == u"/"_s)
+    if (target == u"_root"_s || target == u"/"_s) {
+        m_runtime->wake();
         callMovie("callFrame", frame);
+    }
 }
 
 void MoviePlayer::Play()
 {
+    m_runtime->wake();
     callMovie("play");
 }
 
@@ -200,6 +208,35 @@ void MoviePlayer::Stop()
 QObject* MoviePlayer::findControl(const QString& name) const
 {
     return FindItem(m_root, name);
+}
+
+bool MoviePlayer::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+        m_runtime->wake();
+        break;
+    default:
+        break;
+    }
+    return QQuickWidget::event(event);
+}
+
+void MoviePlayer::showEvent(QShowEvent* event)
+{
+    QQuickWidget::showEvent(event);
+    m_runtime->setShown(true);
+}
+
+void MoviePlayer::hideEvent(QHideEvent* event)
+{
+    // A covered or replaced panel draws nothing, so its movie need not move either.
+    m_runtime->setShown(false);
+    QQuickWidget::hideEvent(event);
 }
 
 void MoviePlayer::forwardCommand(const QString& command, const QString& args)

@@ -75,6 +75,11 @@ public:
 Q_SIGNALS:
     void fsCommand(const QString& command, const QString& args);
 
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private Q_SLOTS:
     void forwardCommand(const QString& command, const QString& args);
 

@@ -32,7 +32,43 @@ QString MovieAddressToPath(const QString& address)
 MovieRuntime::MovieRuntime(std::shared_ptr<const MovieDataFolder> data, QObject* parent)
     : QObject(parent)
     , m_data(std::move(data))
-{ }
+{
+    m_restClock.setObjectName(u"restClock"_s);
+    m_restClock.setSingleShot(true);
+    m_restClock.setInterval(restAfterMs);
+    connect(&m_restClock, &QTimer::timeout, this, &MovieRuntime::rest);
+}
+
+void MovieRuntime::wake()
+{
+    m_restClock.stop();
+    if (m_shown)
+        m_restClock.start();
+    setAwake(true);
+}
+
+void MovieRuntime::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    const bool was = lively();
+    m_shown = shown;
+    m_restClock.stop();
+    if (shown) {
+        m_awake = true;
+        m_restClock.start();
+    }
+    if (lively() != was)
+        Q_EMIT livelyChanged();
+}
+
+void MovieRuntime::setAwake(bool awake)
+{
+    const bool was = lively();
+    m_awake = awake;
+    if (lively() != was)
+        Q_EMIT livelyChanged();
+}
 
 QString MovieRuntime::confinedFile(const QString& address) const
 {

@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantList>
 
@@ -27,7 +28,13 @@ QString MovieAddressToPath(const QString& address);
 class MovieRuntime final : public QObject
 {
     Q_OBJECT
+    // Whether the movie's endless animations may play (`running: ... && Movie.lively`): from the
+    // movie's start, and again after each of the pupil's inputs, for restAfterMs; never while the
+    // movie is out of sight. A screen left alone then costs nothing.
+    Q_PROPERTY(bool lively READ lively NOTIFY livelyChanged)
 public:
+    static constexpr int restAfterMs = 10000;
+
     MovieRuntime(std::shared_ptr<const MovieDataFolder> data, QObject* parent = nullptr);
     ~MovieRuntime() override;
 
@@ -49,7 +56,20 @@ public:
     // A URL an Image can show for the address; empty when no such file exists.
     Q_INVOKABLE QUrl fileUrl(const QString& address) const;
 
+    bool lively() const { return m_shown && m_awake; }
+    // The movie started or the pupil acted: its animations play for a while.
+    void wake();
+    // Shown again it wakes; hidden it rests at once.
+    void setShown(bool shown);
+    // What restAfterMs without input leads to.
+    void rest() { setAwake(false); }
+
+Q_SIGNALS:
+    void livelyChanged();
+
 private:
+    void setAwake(bool awake);
+
     // The file an address names inside the Data folder; empty when it names none there.
     QString confinedFile(const QString& address) const;
     QByteArray readFile(const QString& address) const;
@@ -59,6 +79,11 @@ private:
     AudioEngine* m_engine = nullptr;
     AudioChannel* m_sharedChannel = nullptr;
     AudioChannel m_ownChannel = 0;
+    // One timer, armed only while the movie is seen: waiting for rest costs nothing either.
+    QTimer m_restClock { this };
+    bool m_awake = true;
+    // Out of sight until its player is shown.
+    bool m_shown = false;
 };
 
 } // namespace lumoro

@@ -32,7 +32,8 @@ Stage {
                 anchors.verticalCenter: parent.verticalCenter
                 SequentialAnimation on rotation {
                     loops: Animation.Infinite
-                    running: menu.visible
+                    running: menu.visible && Movie.lively
+                    onStopped: mascotGlyph.rotation = 0
                     NumberAnimation { to: -10; duration: 700; easing.type: Easing.InOutSine }
                     NumberAnimation { to: 10; duration: 1400; easing.type: Easing.InOutSine }
                     NumberAnimation { to: 0; duration: 700; easing.type: Easing.InOutSine }

@@ -22,7 +22,8 @@ Item {
     // Each tile bobs a little, out of step with its neighbours.
     SequentialAnimation on y {
         loops: Animation.Infinite
-        running: tile.visible
+        running: tile.visible && Movie.lively
+        onStopped: tile.y = 0
         PauseAnimation { duration: tile.order * 350 }
         NumberAnimation { to: -8 * tile.u; duration: 1100; easing.type: Easing.InOutSine }
         NumberAnimation { to: 0; duration: 1100; easing.type: Easing.InOutSine }

@@ -26,8 +26,12 @@ Item {
         border.width: 4 * speaker.u
         opacity: 0
         ParallelAnimation {
-            running: speaker.pulsing && speaker.visible
+            running: speaker.pulsing && speaker.visible && Movie.lively
             loops: Animation.Infinite
+            onStopped: {
+                ring.opacity = 0
+                ring.scale = 1
+            }
             NumberAnimation { target: ring; property: "scale"; from: 1; to: 1.6; duration: 900 }
             NumberAnimation { target: ring; property: "opacity"; from: 0.8; to: 0; duration: 900 }
         }

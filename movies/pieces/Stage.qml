@@ -36,7 +36,7 @@ Rectangle {
             y: stage.height * (0.15 + ((index * 0.61) % 0.8))
 
             SequentialAnimation on y {
-                running: stage.running && stage.visible
+                running: stage.running && stage.visible && Movie.lively
                 loops: Animation.Infinite
                 NumberAnimation {
                     to: bubble.y - stage.u * (30 + bubble.index * 6)

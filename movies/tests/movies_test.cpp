@@ -6,6 +6,8 @@
 #include "player/movie_player.h"
 #include "player/movie_runtime.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -536,6 +539,110 @@ TEST_F(MovieFixture, FramesAndPlaybackReachTheMoviesFunctions)
     player.Play();
     player.Stop();
     EXPECT_EQ(player.GetVariable(u"calls"_s), u"goto 3;call 1;play;stop;"_s);
+}
+
+// --- Idle movies -------------------------------------------------------------------------------
+
+// The animation clock, stepped by hand: an idle quarter of a minute passes at once.
+class SteppedClock : public QAnimationDriver
+{
+public:
+    SteppedClock() { install(); }
+    ~SteppedClock() override { uninstall(); }
+    qint64 elapsed() const override { return m_now; }
+    void tick()
+    {
+        // Animations start from the event loop.
+        QCoreApplication::sendPostedEvents();
+        m_now += 20;
+        advance();
+    }
+
+private:
+    qint64 m_now = 0;
+};
+
+class IdleMovie : public MovieFixture
+{
+protected:
+    // The frames the movie asks for over `ms` of animation time, each drawn at once (the widget
+    // draws from a timer of its own once something in the scene has changed).
+    int framesOver(int ms)
+    {
+        int frames = 0;
+        for (int passed = 0; passed < ms; passed += 20) {
+            clock.tick();
+            const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(&player);
+            if (!timers.isEmpty())
+                ++frames;
+            for (const QAbstractEventDispatcher::TimerInfo& timer : timers) {
+                QTimerEvent due(timer.timerId);
+                QCoreApplication::sendEvent(&player, &due);
+            }
+        }
+        return frames;
+    }
+
+    // Where everything in the movie stands; a hidden movie draws nothing, so this is what shows
+    // it still moving.
+    QList<qreal> pose() const
+    {
+        QList<qreal> values;
+        QList<QQuickItem*> items { player.movieRoot() };
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeLast();
+            values << item->x() << item->y() << item->rotation() << item->scale() << item->opacity();
+            items.append(item->childItems());
+        }
+        return values;
+    }
+    // The pose before and after `ms` of animation time.
+    std::pair<QList<qreal>, QList<qreal>> poseOver(int ms)
+    {
+        const QList<qreal> before = pose();
+        framesOver(ms);
+        return { before, pose() };
+    }
+
+    SteppedClock clock;
+};
+
+TEST_F(IdleMovie, MoviesMoveOnEntryAndInputThenRestAndNeverWhileHidden)
+{
+    const QStringList menus { u"kwxx.dat"_s, u"sysdcxx.dat"_s, u"sysdclx.dat"_s };
+    for (const MovieVariables& shipped : kShipped) {
+        const QString file = QString::fromUtf16(shipped.file);
+        SCOPED_TRACE(file.toStdString());
+        load(file);
+        player.Play();
+        player.show();
+        const int atEntry = framesOver(1000);
+        if (menus.contains(file)) {
+            EXPECT_GT(atEntry, 0) << "a menu greets the pupil with a little movement";
+        }
+
+        // Ten seconds without input: the rest clock's time is up.
+        auto* restClock = player.runtime()->findChild<QTimer*>(u"restClock"_s);
+        EXPECT_NE(restClock, nullptr);
+        if (restClock != nullptr) {
+            EXPECT_TRUE(restClock->isActive());
+            EXPECT_EQ(restClock->interval(), 10000);
+            QTimerEvent due(restClock->timerId());
+            QCoreApplication::sendEvent(restClock, &due);
+        }
+        framesOver(100); // what was under way
+        EXPECT_EQ(framesOver(5000), 0) << "left alone, the movie keeps drawing";
+
+        QTest::keyClick(&player, Qt::Key_Shift);
+        if (menus.contains(file)) {
+            EXPECT_GT(framesOver(1000), 0) << "a key wakes the menu";
+        }
+
+        player.hide();
+        framesOver(100);
+        const auto [before, after] = poseOver(5000);
+        EXPECT_EQ(before, after) << "hidden, the movie keeps moving";
+    }
 }
 
 TEST(MovieAddress, TurnsTheHostsAddressesIntoPaths)
