@@ -12,6 +12,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace lumoro {
@@ -134,34 +136,29 @@ bool PupilRegistry::rename(const QString& id, const QString& name, QString* erro
     const std::optional<QString> clean = CleanName(name, error);
     if (!clean)
         return false;
-    QList<Pupil> pupils = m_pupils;
-    for (Pupil& pupil : pupils) {
-        if (pupil.id == id) {
-            pupil.name = *clean;
-            if (!save(pupils, error))
-                return false;
-            m_pupils = pupils;
-            return true;
-        }
-    }
-    SetError(error, u"no such pupil"_s);
-    return false;
+    return changePupil(
+        id, [&](Pupil& pupil) { pupil.name = *clean; }, error);
 }
 
 bool PupilRegistry::setAvatar(const QString& id, int avatar, QString* error)
 {
+    return changePupil(
+        id, [&](Pupil& pupil) { pupil.avatar = CleanAvatar(avatar); }, error);
+}
+
+bool PupilRegistry::changePupil(const QString& id, const std::function<void(Pupil&)>& change, QString* error)
+{
     QList<Pupil> pupils = m_pupils;
-    for (Pupil& pupil : pupils) {
-        if (pupil.id == id) {
-            pupil.avatar = CleanAvatar(avatar);
-            if (!save(pupils, error))
-                return false;
-            m_pupils = pupils;
-            return true;
-        }
+    const auto pupil = std::find_if(pupils.begin(), pupils.end(), [&](const Pupil& p) { return p.id == id; });
+    if (pupil == pupils.end()) {
+        SetError(error, u"no such pupil"_s);
+        return false;
     }
-    SetError(error, u"no such pupil"_s);
-    return false;
+    change(*pupil);
+    if (!save(pupils, error))
+        return false;
+    m_pupils = pupils;
+    return true;
 }
 
 bool PupilRegistry::remove(const QString& id, QString* error)

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace lumoro {
@@ -60,6 +61,9 @@ public:
     static bool IsValidId(const QString& id);
 
 private:
+    // Applies change to the pupil of that id and saves the list; the list stays as it was when
+    // there is no such pupil or the save fails.
+    bool changePupil(const QString& id, const std::function<void(Pupil&)>& change, QString* error);
     bool save(const QList<Pupil>& pupils, QString* error);
     static std::optional<QString> CleanName(const QString& name, QString* error);
 
